@@ -1,0 +1,41 @@
+#pragma once
+// The program: its settings, its cue player and its four windows, created in the order
+// Form1, Form3, Form2, Form4. Form1 is the main window and is shown at once.
+
+#include "shell/CuePlayer.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace lorven {
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+
+class Project1 final : public QObject {
+    Q_OBJECT
+public:
+    Project1();
+    ~Project1() override;
+
+    CuePlayer& cues() { return cues_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CuePlayer cues_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm4> form4_;
+};
+
+// Settings of the whole application that come before the first window: the stand-in for the
+// window font where it is missing, and the decimal separator.
+void prepareApplication();
+
+} // namespace lorven

@@ -1,0 +1,10 @@
+#include "app/Project1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    lorven::Project1 project;
+    return application.exec();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The calculator's state and commands, without any window: the display text, the four registers and
+// the three memory cells. Each command runs its steps in order; a fault ends it at the failing step,
+// what it did before stays done, and the register that step would have written keeps its value.
+
+#include "calculator/TextField.h"
+#include "shell/Cues.h"
+
+#include <array>
+#include <string_view>
+
+namespace lorven {
+
+struct Registers {
+    char PendingOp = 0; // "+", "-", "*", "/", "^" or "%"; code 0 until the first operator command
+    double LastResult = 0;
+    double FirstOperand = 0;
+    double SecondOperand = 0;
+};
+
+class Calculator {
+public:
+    Calculator(TextField& display, std::array<TextField*, 3> memoryCells, CueSink& cues);
+
+    Registers registers;
+
+    // Entry: appends a digit or the decimal separator to the display text, as it stands.
+    void append(std::string_view character);
+    // "Очистить": empties the display and starts the clear cue; no register changes.
+    void clear();
+
+    // The operators "+", "-", "*", "/", "^", "%": keep the shown number and the operator.
+    void applyOperator(char operatorCharacter);
+    // "=": applies the pending operator to FirstOperand and the shown (or last) second operand.
+    void evaluate();
+
+    // Single-value functions on the shown number. They compute in a value of their own and leave the
+    // operands of a pending operation alone.
+    void squareRoot();
+    void sine();
+    void cosine();
+    void tangent();
+    void cotangent();
+    void arcsine();
+    void arccosine();
+    void arctangent();
+    void arccotangent();
+    void factorial();
+    void changeSign();
+
+    // Memory cells 0 to 2: the display text is copied in, or copied back whole.
+    void storeMemory(int cell);
+    void recallMemory(int cell);
+
+    TextField& display() { return display_; }
+
+private:
+    TextField& display_;
+    std::array<TextField*, 3> memory_;
+    CueSink& cues_;
+};
+
+} // namespace lorven

@@ -1,0 +1,169 @@
+#include "calculator/Unit1.h"
+
+#include "shell/NumberText.h"
+#include "ui_Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+namespace lorven {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(CueSink& cues, QWidget* parent)
+    : TForm(parent), ui_(std::make_unique<Ui::TForm1>()), cues_(cues), display_(nullptr), cell1_(nullptr),
+      cell2_(nullptr), cell3_(nullptr), calculator_(display_, {&cell1_, &cell2_, &cell3_}, cues)
+{
+    ui_->setupUi(this);
+    display_ = LineEditField(ui_->Edit1);
+    cell1_ = LineEditField(ui_->Edit2);
+    cell2_ = LineEditField(ui_->Edit3);
+    cell3_ = LineEditField(ui_->Edit4);
+    updateSeparatorCaption();
+
+    bindEvents(clickHandlers<TForm1>(this,
+                                     {
+                                         {"BitBtn1Click", &TForm1::BitBtn1Click},
+                                         {"BitBtn2Click", &TForm1::BitBtn2Click},
+                                         {"BitBtn3Click", &TForm1::BitBtn3Click},
+                                         {"BitBtn4Click", &TForm1::BitBtn4Click},
+                                         {"BitBtn5Click", &TForm1::BitBtn5Click},
+                                         {"BitBtn6Click", &TForm1::BitBtn6Click},
+                                         {"BitBtn7Click", &TForm1::BitBtn7Click},
+                                         {"BitBtn8Click", &TForm1::BitBtn8Click},
+                                         {"BitBtn9Click", &TForm1::BitBtn9Click},
+                                         {"BitBtn10Click", &TForm1::BitBtn10Click},
+                                         {"BitBtn11Click", &TForm1::BitBtn11Click},
+                                         {"BitBtn12Click", &TForm1::BitBtn12Click},
+                                         {"BitBtn13Click", &TForm1::BitBtn13Click},
+                                         {"BitBtn14Click", &TForm1::BitBtn14Click},
+                                         {"BitBtn15Click", &TForm1::BitBtn15Click},
+                                         {"BitBtn16Click", &TForm1::BitBtn16Click},
+                                         {"BitBtn17Click", &TForm1::BitBtn17Click},
+                                         {"BitBtn18Click", &TForm1::BitBtn18Click},
+                                         {"BitBtn19Click", &TForm1::BitBtn19Click},
+                                         {"BitBtn20Click", &TForm1::BitBtn20Click},
+                                         {"N2Click", &TForm1::N2Click},
+                                         {"N4Click", &TForm1::N4Click},
+                                         {"N5Click", &TForm1::N5Click},
+                                         {"N7Click", &TForm1::N7Click},
+                                         {"N8Click", &TForm1::N8Click},
+                                         {"N9Click", &TForm1::N9Click},
+                                         {"N10Click", &TForm1::N10Click},
+                                         {"N11Click", &TForm1::N11Click},
+                                         {"N12Click", &TForm1::N12Click},
+                                         {"N13Click", &TForm1::N13Click},
+                                         {"N14Click", &TForm1::N14Click},
+                                         {"N15Click", &TForm1::N15Click},
+                                         {"N16Click", &TForm1::N16Click},
+                                         {"N21Click", &TForm1::N21Click},
+                                         {"M11Click", &TForm1::M11Click},
+                                         {"M21Click", &TForm1::M21Click},
+                                         {"M31Click", &TForm1::M31Click},
+                                         {"M12Click", &TForm1::M12Click},
+                                         {"M22Click", &TForm1::M22Click},
+                                         {"M32Click", &TForm1::M32Click},
+                                     }),
+               keyPressHandlers<TForm1>(this, {{"FormKeyPress", &TForm1::FormKeyPress}}));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::updateSeparatorCaption()
+{
+    const QString separator = QString::fromStdString(DecimalSeparator());
+    ui_->BitBtn11->setText(separator);
+    ui_->BitBtn11->setAccessibleName(separator);
+}
+
+// Entry: each digit button appends its digit, the comma button the decimal separator.
+void TForm1::BitBtn1Click(QObject*) { calculator_.append("1"); }
+void TForm1::BitBtn2Click(QObject*) { calculator_.append("2"); }
+void TForm1::BitBtn3Click(QObject*) { calculator_.append("3"); }
+void TForm1::BitBtn4Click(QObject*) { calculator_.append("4"); }
+void TForm1::BitBtn5Click(QObject*) { calculator_.append("5"); }
+void TForm1::BitBtn6Click(QObject*) { calculator_.append("6"); }
+void TForm1::BitBtn7Click(QObject*) { calculator_.append("7"); }
+void TForm1::BitBtn8Click(QObject*) { calculator_.append("8"); }
+void TForm1::BitBtn9Click(QObject*) { calculator_.append("9"); }
+void TForm1::BitBtn10Click(QObject*) { calculator_.append("0"); }
+void TForm1::BitBtn11Click(QObject*) { calculator_.append(DecimalSeparator()); }
+void TForm1::BitBtn17Click(QObject*) { calculator_.clear(); }
+
+void TForm1::BitBtn12Click(QObject*) { calculator_.applyOperator('+'); }
+void TForm1::BitBtn13Click(QObject*) { calculator_.applyOperator('-'); }
+void TForm1::BitBtn14Click(QObject*) { calculator_.applyOperator('*'); }
+void TForm1::BitBtn15Click(QObject*) { calculator_.applyOperator('/'); }
+void TForm1::BitBtn18Click(QObject*) { calculator_.applyOperator('^'); }
+void TForm1::BitBtn19Click(QObject*) { calculator_.applyOperator('%'); }
+void TForm1::BitBtn16Click(QObject*) { calculator_.evaluate(); }
+
+void TForm1::BitBtn20Click(QObject*) { calculator_.changeSign(); }
+void TForm1::N4Click(QObject*) { calculator_.squareRoot(); }
+void TForm1::N7Click(QObject*) { calculator_.sine(); }
+void TForm1::N8Click(QObject*) { calculator_.cosine(); }
+void TForm1::N9Click(QObject*) { calculator_.tangent(); }
+void TForm1::N10Click(QObject*) { calculator_.cotangent(); }
+void TForm1::N12Click(QObject*) { calculator_.arcsine(); }
+void TForm1::N13Click(QObject*) { calculator_.arccosine(); }
+void TForm1::N14Click(QObject*) { calculator_.arctangent(); }
+void TForm1::N15Click(QObject*) { calculator_.arccotangent(); }
+void TForm1::N11Click(QObject*) { calculator_.factorial(); }
+
+void TForm1::M11Click(QObject*) { calculator_.storeMemory(0); }
+void TForm1::M21Click(QObject*) { calculator_.storeMemory(1); }
+void TForm1::M31Click(QObject*) { calculator_.storeMemory(2); }
+void TForm1::M12Click(QObject*) { calculator_.recallMemory(0); }
+void TForm1::M22Click(QObject*) { calculator_.recallMemory(1); }
+void TForm1::M32Click(QObject*) { calculator_.recallMemory(2); }
+
+void TForm1::N2Click(QObject*) { close(); }
+
+void TForm1::N5Click(QObject*)
+{
+    cues_.play(Cue::Zoomout);
+    Form4->showForm();
+}
+
+void TForm1::N16Click(QObject*) { Form3->showForm(); }
+void TForm1::N21Click(QObject*) { Form2->showForm(); }
+
+void TForm1::FormKeyPress(QObject*, QChar& Key)
+{
+    const char16_t key = Key.unicode();
+    if (key == u'z')
+        BitBtn20Click(ui_->BitBtn20);
+    else if (key == u'!')
+        N11Click(ui_->N11);
+    else if (key >= u'1' && key <= u'9') {
+        using Handler = void (TForm1::*)(QObject*);
+        static constexpr Handler digits[] = {&TForm1::BitBtn1Click, &TForm1::BitBtn2Click, &TForm1::BitBtn3Click,
+                                             &TForm1::BitBtn4Click, &TForm1::BitBtn5Click, &TForm1::BitBtn6Click,
+                                             &TForm1::BitBtn7Click, &TForm1::BitBtn8Click, &TForm1::BitBtn9Click};
+        QPushButton* const buttons[] = {ui_->BitBtn1, ui_->BitBtn2, ui_->BitBtn3, ui_->BitBtn4, ui_->BitBtn5,
+                                        ui_->BitBtn6, ui_->BitBtn7, ui_->BitBtn8, ui_->BitBtn9};
+        const int index = key - u'1';
+        (this->*digits[index])(buttons[index]);
+    } else if (key == u'0')
+        BitBtn10Click(ui_->BitBtn10);
+    else if (key == u',' || (key == u'.' && DecimalSeparator() == "."))
+        BitBtn11Click(ui_->BitBtn11); // "." is the separator key of users whose separator it is
+    else if (key == u'+')
+        BitBtn12Click(ui_->BitBtn12);
+    else if (key == u'-')
+        BitBtn13Click(ui_->BitBtn13);
+    else if (key == u'*')
+        BitBtn14Click(ui_->BitBtn14);
+    else if (key == u'/')
+        BitBtn15Click(ui_->BitBtn15);
+    else if (key == u'\r')
+        BitBtn16Click(ui_->BitBtn16);
+    else if (key == u'\x1b')
+        BitBtn17Click(ui_->BitBtn17);
+    else if (key == u'^')
+        BitBtn18Click(ui_->BitBtn18);
+    else if (key == u'%')
+        BitBtn19Click(ui_->BitBtn19);
+}
+
+} // namespace lorven

@@ -1,0 +1,88 @@
+#pragma once
+// The main calculator window: the display, the digit and operator buttons and the menu.
+
+#include "calculator/Calculator.h"
+#include "shell/Forms.h"
+#include "shell/LineEditField.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+namespace lorven {
+
+class TForm1 final : public TForm {
+    Q_OBJECT
+public:
+    explicit TForm1(CueSink& cues, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Ui::TForm1& ui() { return *ui_; }
+    Registers& registers() { return calculator_.registers; }
+
+    // The comma button shows the decimal separator that it enters.
+    void updateSeparatorCaption();
+
+    // Entry.
+    void BitBtn1Click(QObject* Sender);
+    void BitBtn2Click(QObject* Sender);
+    void BitBtn3Click(QObject* Sender);
+    void BitBtn4Click(QObject* Sender);
+    void BitBtn5Click(QObject* Sender);
+    void BitBtn6Click(QObject* Sender);
+    void BitBtn7Click(QObject* Sender);
+    void BitBtn8Click(QObject* Sender);
+    void BitBtn9Click(QObject* Sender);
+    void BitBtn10Click(QObject* Sender);
+    void BitBtn11Click(QObject* Sender);
+    void BitBtn17Click(QObject* Sender);
+    // Operators and "=".
+    void BitBtn12Click(QObject* Sender);
+    void BitBtn13Click(QObject* Sender);
+    void BitBtn14Click(QObject* Sender);
+    void BitBtn15Click(QObject* Sender);
+    void BitBtn18Click(QObject* Sender);
+    void BitBtn19Click(QObject* Sender);
+    void BitBtn16Click(QObject* Sender);
+    // Single-value functions.
+    void BitBtn20Click(QObject* Sender);
+    void N4Click(QObject* Sender);
+    void N7Click(QObject* Sender);
+    void N8Click(QObject* Sender);
+    void N9Click(QObject* Sender);
+    void N10Click(QObject* Sender);
+    void N12Click(QObject* Sender);
+    void N13Click(QObject* Sender);
+    void N14Click(QObject* Sender);
+    void N15Click(QObject* Sender);
+    void N11Click(QObject* Sender);
+    // Memory cells.
+    void M11Click(QObject* Sender);
+    void M21Click(QObject* Sender);
+    void M31Click(QObject* Sender);
+    void M12Click(QObject* Sender);
+    void M22Click(QObject* Sender);
+    void M32Click(QObject* Sender);
+    // Windows and the end of the program.
+    void N2Click(QObject* Sender);
+    void N5Click(QObject* Sender);
+    void N16Click(QObject* Sender);
+    void N21Click(QObject* Sender);
+    // The key map.
+    void FormKeyPress(QObject* Sender, QChar& Key);
+
+private:
+    std::unique_ptr<Ui::TForm1> ui_;
+    CueSink& cues_;
+    LineEditField display_;
+    LineEditField cell1_;
+    LineEditField cell2_;
+    LineEditField cell3_;
+    Calculator calculator_;
+};
+
+extern TForm1* Form1;
+
+} // namespace lorven

@@ -1,0 +1,89 @@
+#pragma once
+// The form: a top-level window whose layout, captions, colours, shortcut keys and event bindings
+// come from its Qt Designer description, and whose handlers are methods of the form's class.
+//
+// Event bindings are dynamic properties in the description, as the handler's name:
+//   "OnClick"    on a button or a menu action: the handler runs when it is clicked or triggered;
+//   "OnKeyPress" on a control or on the form:   the handler gets each character typed into it;
+//   "KeyPreview" (bool) on the form:            the form's OnKeyPress handler gets each character
+//                                                typed into any of its controls, before the control.
+// bindEvents() connects them through the guard, and fails loudly at start-up when a description
+// names a handler the class does not have, or the class has a handler bound to nothing.
+
+#include <QChar>
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace lorven {
+
+class TForm : public QMainWindow {
+    Q_OBJECT
+public:
+    using ClickHandler = std::function<void(QObject* Sender)>;
+    using KeyPressHandler = std::function<void(QObject* Sender, QChar& Key)>;
+
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Makes the window visible, brings it to the front and activates it.
+    void showForm();
+
+    // Closing the main form ends the program; closing any other form only hides it.
+    void setMainForm(bool main) { mainForm_ = main; }
+    bool isMainForm() const { return mainForm_; }
+
+    bool keyPreview() const;
+
+    // Applies the outer place and size that the description gives as the window's geometry,
+    // frame included, once the window system has told the frame's size.
+    void applyOuterGeometry();
+
+protected:
+    template <typename Form>
+    using ClickMember = void (Form::*)(QObject*);
+    template <typename Form>
+    using KeyPressMember = void (Form::*)(QObject*, QChar&);
+
+    template <typename Form>
+    static std::map<QString, ClickHandler> clickHandlers(Form* form,
+                                                         std::initializer_list<std::pair<const char*, ClickMember<Form>>> table)
+    {
+        std::map<QString, ClickHandler> handlers;
+        for (const auto& [name, member] : table)
+            handlers.emplace(QString::fromLatin1(name), [form, member](QObject* sender) { (form->*member)(sender); });
+        return handlers;
+    }
+
+    template <typename Form>
+    static std::map<QString, KeyPressHandler> keyPressHandlers(
+        Form* form, std::initializer_list<std::pair<const char*, KeyPressMember<Form>>> table)
+    {
+        std::map<QString, KeyPressHandler> handlers;
+        for (const auto& [name, member] : table)
+            handlers.emplace(QString::fromLatin1(name),
+                             [form, member](QObject* sender, QChar& key) { (form->*member)(sender, key); });
+        return handlers;
+    }
+
+    // Connects every binding of the description (see above) to its handler, through the guard.
+    void bindEvents(const std::map<QString, ClickHandler>& clicks, const std::map<QString, KeyPressHandler>& keyPresses);
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void deliverCharacters(QObject* sender, const KeyPressHandler& handler, const QString& text);
+
+    bool mainForm_ = false;
+    bool outerGeometryApplied_ = false;
+    QRect outerGeometry_;
+    KeyPressHandler formKeyPress_;
+    std::map<QObject*, KeyPressHandler> controlKeyPress_;
+};
+
+} // namespace lorven

@@ -1,0 +1,33 @@
+#pragma once
+// The one place where faults are caught: every handler that Qt calls is run through guarded(),
+// which reports an escaping fault in the error box and lets the event loop go on. Handlers that
+// call other handlers call them directly, so a fault ends them all and is reported once.
+
+#include "shell/Faults.h"
+
+#include <exception>
+#include <utility>
+
+namespace lorven {
+
+// Shows the error box for a fault and returns when the user has closed it. Never throws.
+void ReportFault(const Exception& fault) noexcept;
+
+// Reports something that is not one of the program's fault kinds (a bug, or std::bad_alloc).
+void ReportUnexpected(const char* what) noexcept;
+
+template <typename Handler>
+void guarded(Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const Exception& fault) {
+        ReportFault(fault);
+    } catch (const std::exception& failure) {
+        ReportUnexpected(failure.what());
+    } catch (...) {
+        ReportUnexpected("unknown error");
+    }
+}
+
+} // namespace lorven

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/Forms.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+
+namespace lorven {
+
+class TForm2 final : public TForm {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    Ui::TForm2& ui() { return *ui_; }
+
+    void FormKeyPress(QObject* Sender, QChar& Key);
+
+private:
+    std::unique_ptr<Ui::TForm2> ui_;
+};
+
+extern TForm2* Form2;
+
+} // namespace lorven
