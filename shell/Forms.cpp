@@ -22,11 +22,8 @@ const char* const onKeyPressProperty = "OnKeyPress";
 const char* const keyPreviewProperty = "KeyPreview";
 const char* const outerGeometryProperty = "OuterGeometry";
 
-[[noreturn]] void bindingFailure(const QString& what)
-{
-    qFatal("%s", qPrintable(what));
-    throw std::logic_error(what.toStdString()); // not reached
-}
+// A description and its class that do not match are a programming error: the window is not made.
+[[noreturn]] void bindingFailure(const QString& what) { throw std::logic_error(what.toStdString()); }
 
 } // namespace
 

@@ -69,6 +69,7 @@ protected:
     }
 
     // Connects every binding of the description (see above) to its handler, through the guard.
+    // Throws std::logic_error when the description and the handlers do not match.
     void bindEvents(const std::map<QString, ClickHandler>& clicks, const std::map<QString, KeyPressHandler>& keyPresses);
 
     void closeEvent(QCloseEvent* event) override;

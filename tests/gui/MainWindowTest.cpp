@@ -1,0 +1,436 @@
+// The main window as the user meets it: start-up, layout, menu, entry, the auxiliary windows and
+// the end of the program.
+#include "GuiFixture.h"
+
+#include "app/Project1.h"
+#include "calculator/Unit1.h"
+#include "shell/NumberText.h"
+#include "ui_Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lorven;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Project1> project;
+    BoxWatch boxes;
+
+    Ui::TForm1& ui() { return Form1->ui(); }
+    QString display() { return ui().Edit1->text(); }
+
+private slots:
+    void init()
+    {
+        SetDecimalSeparator(",");
+        project = startProgram();
+        SetDecimalSeparator(","); // the test's own setting, whatever the machine's locale
+        Form1->updateSeparatorCaption();
+    }
+    void cleanup()
+    {
+        project.reset();
+        QCOMPARE(boxes.takeUnexpected(), QStringList());
+    }
+
+    void starts_with_only_the_main_window_shown_and_the_display_focused()
+    {
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(!Form4->isVisible());
+        QCOMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(QApplication::focusWidget(), ui().Edit1);
+        QCOMPARE(display(), QString());
+        const Registers& registers = Form1->registers();
+        QCOMPARE(registers.FirstOperand, 0.0);
+        QCOMPARE(registers.SecondOperand, 0.0);
+        QCOMPARE(registers.LastResult, 0.0);
+        QCOMPARE(int(registers.PendingOp), 0);
+        for (QLineEdit* cell : {ui().Edit2, ui().Edit3, ui().Edit4}) {
+            QVERIFY(!cell->isVisible());
+            QCOMPARE(cell->text(), QString()); // memory cells start empty
+        }
+    }
+
+    void windows_are_created_in_order_and_the_main_one_is_the_only_one_that_quits()
+    {
+        QVERIFY(Form1->isMainForm());
+        QVERIFY(!Form2->isMainForm() && !Form3->isMainForm() && !Form4->isMainForm());
+        QVERIFY(!Form1->keyPreview());
+        QVERIFY(Form2->keyPreview() && Form3->keyPreview() && Form4->keyPreview());
+    }
+
+    void main_window_has_its_caption_place_size_and_colours()
+    {
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Лорвен Beta 2.0.4"));
+        QTRY_COMPARE(Form1->frameGeometry().topLeft(), QPoint(192, 107));
+        QTRY_COMPARE(Form1->frameGeometry().size(), QSize(544, 375));
+        const QImage picture = Form1->grab().toImage();
+        // The window's own surface, beside the buttons, is blue.
+        const QPoint background = ui().centralwidget->mapTo(Form1, QPoint(500, 150));
+        QCOMPARE(picture.pixelColor(background), QColor(0, 0, 255));
+        // The display is green and read-only, with the large font.
+        QVERIFY(ui().Edit1->isReadOnly());
+        const QPoint inDisplay = ui().Edit1->mapTo(Form1, QPoint(ui().Edit1->width() / 2, 20));
+        QCOMPARE(picture.pixelColor(inDisplay), QColor(0, 128, 0));
+        QCOMPARE(ui().Edit1->font().pixelSize(), 27);
+        QCOMPARE(ui().Edit1->font().family(), QStringLiteral("MS Sans Serif"));
+    }
+
+    void controls_stand_where_the_form_puts_them_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QColor>("textColour");
+        const QColor red(255, 0, 0);
+        const QColor black(0, 0, 0);
+        struct Row {
+            const char* name;
+            QRect geometry;
+            const char* caption;
+            bool digit;
+        };
+        const Row rows[] = {
+            {"Edit1", {24, 8, 497, 40}, "", false},          {"BitBtn1", {24, 240, 75, 25}, "1", true},
+            {"BitBtn2", {104, 240, 75, 25}, "2", true},      {"BitBtn3", {184, 240, 75, 25}, "3", true},
+            {"BitBtn4", {24, 208, 75, 25}, "4", true},       {"BitBtn5", {104, 208, 75, 25}, "5", true},
+            {"BitBtn6", {184, 208, 75, 25}, "6", true},      {"BitBtn7", {24, 176, 75, 25}, "7", true},
+            {"BitBtn8", {104, 176, 75, 25}, "8", true},      {"BitBtn9", {184, 176, 75, 25}, "9", true},
+            {"BitBtn10", {24, 280, 75, 25}, "0", true},      {"BitBtn11", {104, 272, 75, 33}, ",", false},
+            {"BitBtn12", {184, 280, 75, 25}, "+", false},    {"BitBtn13", {288, 272, 75, 25}, "-", false},
+            {"BitBtn14", {288, 240, 75, 25}, "*", false},    {"BitBtn15", {288, 208, 75, 25}, "/", false},
+            {"BitBtn16", {384, 272, 75, 25}, "=", false},    {"BitBtn17", {288, 176, 75, 25}, "Очистить", false},
+            {"BitBtn18", {384, 208, 75, 25}, "^", false},    {"BitBtn19", {384, 240, 75, 25}, "%", false},
+            {"Edit2", {48, 144, 121, 21}, "", false},        {"Edit3", {-48, 160, 121, 21}, "", false},
+            {"Edit4", {224, 144, 121, 21}, "", false},       {"BitBtn20", {232, 176, 75, 25}, "+\\-", false},
+        };
+        for (const Row& row : rows) {
+            const bool display = QByteArray(row.name) == "Edit1";
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << QString::fromUtf8(row.caption)
+                                    << (row.digit ? 32 : display ? 27 : 11) << (row.digit ? red : black);
+        }
+    }
+    void controls_stand_where_the_form_puts_them()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(int, pixelSize);
+        QFETCH(QColor, textColour);
+        auto* widget = Form1->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        widget->ensurePolished();
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->font().pixelSize(), pixelSize);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->palette().color(QPalette::ButtonText), textColour);
+            QVERIFY2(button->autoDefault(), "Enter on a focused button presses it");
+            QVERIFY(!button->isDefault());
+        }
+        // Screen readers name every control.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString expectedName = name == "Edit1" ? QStringLiteral("Дисплей") : caption;
+        if (!expectedName.isEmpty())
+            QCOMPARE(accessible->text(QAccessible::Name), expectedName);
+        else
+            QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+    }
+
+    void resizing_the_window_moves_no_control()
+    {
+        const QRect before = ui().BitBtn16->geometry();
+        Form1->resize(900, 700);
+        QCoreApplication::processEvents();
+        QCOMPARE(ui().BitBtn16->geometry(), before);
+        QCOMPARE(ui().Edit1->geometry(), QRect(24, 8, 497, 40));
+    }
+
+    void tab_walks_the_display_and_the_buttons_in_order()
+    {
+        QStringList visited;
+        ui().Edit1->setFocus();
+        for (int step = 0; step < 22; ++step) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QStringList expected{"Edit1"};
+        for (int i = 1; i <= 20; ++i)
+            expected << QStringLiteral("BitBtn%1").arg(i);
+        expected << "Edit1";
+        QCOMPARE(visited, expected);
+    }
+
+    void menu_holds_every_item_with_its_caption_and_shortcut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QKeySequence>("shortcut");
+        const struct {
+            const char* name;
+            const char* path;
+            const char* shortcut;
+        } rows[] = {
+            {"N2", "Файл/выход", ""},
+            {"N4", "Дополнительные комманды/Извлечь корень квадратный", "F2"},
+            {"N5", "Дополнительные комманды/Решить квадратное уравнение", "F3"},
+            {"N7", "Дополнительные комманды/Тригонометрические функции/Синус", "F9"},
+            {"N8", "Дополнительные комманды/Тригонометрические функции/Косинус", "F10"},
+            {"N9", "Дополнительные комманды/Тригонометрические функции/Тангенс", "F11"},
+            {"N10", "Дополнительные комманды/Тригонометрические функции/Котангенс", "F12"},
+            {"N12", "Дополнительные комманды/Тригонометрические функции/Арксинус", "Shift+F9"},
+            {"N13", "Дополнительные комманды/Тригонометрические функции/Арккосинус", "Shift+F10"},
+            {"N14", "Дополнительные комманды/Тригонометрические функции/Арктангенс", "Shift+F11"},
+            {"N15", "Дополнительные комманды/Тригонометрические функции/Арккотангенс", ""},
+            {"N11", "Дополнительные комманды/Факториал числа", ""},
+            {"N16", "Дополнительные комманды/Системы счисления", ""},
+            {"M11", "Дополнительные комманды/память/занести/M1", "F5"},
+            {"M21", "Дополнительные комманды/память/занести/M2", "F6"},
+            {"M31", "Дополнительные комманды/память/занести/M3", "F7"},
+            {"M12", "Дополнительные комманды/память/Извлечь/M1", "Shift+F5"},
+            {"M22", "Дополнительные комманды/память/Извлечь/M2", "Shift+F6"},
+            {"M32", "Дополнительные комманды/память/Извлечь/M3", "Shift+F7"},
+            {"N21", "Справка/Руководство пользователя", "F1"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromUtf8(row.path)
+                                    << QKeySequence(QString::fromLatin1(row.shortcut));
+    }
+    void menu_holds_every_item_with_its_caption_and_shortcut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QFETCH(QKeySequence, shortcut);
+        // Walk the menu bar by captions to the item.
+        const QStringList captions = path.split(u'/');
+        QList<QAction*> actions = Form1->menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& caption : captions) {
+            found = nullptr;
+            for (QAction* action : actions)
+                if (action->text() == caption)
+                    found = action;
+            QVERIFY2(found, qPrintable(caption));
+            if (found->menu())
+                actions = found->menu()->actions();
+        }
+        QCOMPARE(found->objectName(), name);
+        QCOMPARE(found->shortcut(), shortcut);
+        if (!shortcut.isEmpty())
+            QCOMPARE(found->shortcutContext(), Qt::ApplicationShortcut);
+    }
+
+    void menu_bar_and_submenus_keep_their_order()
+    {
+        QStringList top;
+        for (QAction* action : Form1->menuBar()->actions())
+            top << action->text();
+        QCOMPARE(top, QStringList({"Файл", "Дополнительные комманды", "Справка"}));
+        QStringList extra;
+        for (QAction* action : ui().N3->actions())
+            extra << (action->menu() ? action->menu()->objectName() : action->objectName());
+        QCOMPARE(extra, QStringList({"N4", "N5", "N6", "N11", "N16", "N17"}));
+        QStringList trigonometry;
+        for (QAction* action : ui().N6->actions())
+            trigonometry << action->objectName();
+        QCOMPARE(trigonometry, QStringList({"N7", "N8", "N9", "N10", "N12", "N13", "N14", "N15"}));
+    }
+
+    void digit_and_comma_entry_appends_as_typed_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("12,5") << "" << QStringList{"BitBtn1", "BitBtn2", "BitBtn11", "BitBtn5"} << "12,5";
+        QTest::newRow(",5") << "" << QStringList{"BitBtn11", "BitBtn5"} << ",5";
+        QTest::newRow("007") << "" << QStringList{"BitBtn10", "BitBtn10", "BitBtn7"} << "007";
+        QTest::newRow("two commas") << "" << QStringList{"BitBtn1", "BitBtn11", "BitBtn11"} << "1,,";
+        QTest::newRow("every digit") << ""
+                                     << QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
+                                                    "BitBtn6", "BitBtn7", "BitBtn8", "BitBtn9", "BitBtn10"}
+                                     << "1234567890";
+        QTest::newRow("a result is extended") << "15" << QStringList{"BitBtn3"} << "153";
+        QTest::newRow("after a word") << "Ошибка" << QStringList{"BitBtn5"} << "Ошибка5";
+        QTest::newRow("after two roots") << "-2 -3" << QStringList{"BitBtn1"} << "-2 -31";
+    }
+    void digit_and_comma_entry_appends_as_typed()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, expected);
+        ui().Edit1->setText(start);
+        for (const QString& name : buttons)
+            QTest::mouseClick(Form1->findChild<QPushButton*>(name), Qt::LeftButton);
+        QCOMPARE(display(), expected);
+        const Registers& registers = Form1->registers();
+        QCOMPARE(int(registers.PendingOp), 0);
+        QCOMPARE(registers.FirstOperand, 0.0);
+    }
+
+    void comma_button_enters_the_current_separator()
+    {
+        SetDecimalSeparator(".");
+        Form1->updateSeparatorCaption();
+        QCOMPARE(ui().BitBtn11->text(), QStringLiteral("."));
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn11, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn5, Qt::LeftButton);
+        QCOMPARE(display(), QStringLiteral("1.5"));
+        SetDecimalSeparator(",");
+    }
+
+    void clear_empties_the_display_and_keeps_the_pending_operation()
+    {
+        QTest::mouseClick(ui().BitBtn5, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn12, Qt::LeftButton); // +
+        QTest::mouseClick(ui().BitBtn7, Qt::LeftButton);
+        QCOMPARE(display(), QStringLiteral("7"));
+        QTest::mouseClick(ui().BitBtn17, Qt::LeftButton); // Очистить
+        QCOMPARE(display(), QString());
+        QCOMPARE(Form1->registers().PendingOp, '+');
+        QCOMPARE(Form1->registers().FirstOperand, 5.0);
+        QTest::mouseClick(ui().BitBtn3, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn16, Qt::LeftButton); // =
+        QCOMPARE(display(), QStringLiteral("8"));
+        // Clearing an empty display leaves it empty.
+        QTest::mouseClick(ui().BitBtn17, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn17, Qt::LeftButton);
+        QCOMPARE(display(), QString());
+    }
+
+    void menu_commands_show_the_windows_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("quadratic") << "N5" << "Form4";
+        QTest::newRow("number systems") << "N16" << "Form3";
+        QTest::newRow("guide") << "N21" << "Form2";
+    }
+    void menu_commands_show_the_windows()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, window);
+        TForm* forms[] = {Form2, Form3, Form4};
+        TForm* target = nullptr;
+        for (TForm* form : forms)
+            if (form->objectName() == window)
+                target = form;
+        QVERIFY(target);
+        Form1->findChild<QAction*>(action)->trigger();
+        QVERIFY(target->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), target);
+        for (TForm* form : forms)
+            if (form != target)
+                QVERIFY(!form->isVisible());
+        // Showing it again leaves one window, in front.
+        Form1->findChild<QAction*>(action)->trigger();
+        QVERIFY(target->isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().count(target), 1);
+    }
+
+    void auxiliary_windows_have_their_caption_place_and_size_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("Form2") << "Form2" << QStringLiteral("Справка \"Лорвен' Версия Beta 2.0.3") << QSize(696, 480)
+                               << QApplication::palette().color(QPalette::Button);
+        QTest::newRow("Form3") << "Form3" << QStringLiteral("Перевод числа с десятичной системы в двоичную")
+                               << QSize(696, 480) << QApplication::palette().color(QPalette::Button);
+        QTest::newRow("Form4") << "Form4" << QStringLiteral("Решение квадратных уравнений") << QSize(544, 375)
+                               << QColor(0, 255, 255);
+    }
+    void auxiliary_windows_have_their_caption_place_and_size()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QFETCH(QColor, background);
+        TForm* form = nullptr;
+        for (TForm* candidate : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4)})
+            if (candidate->objectName() == window)
+                form = candidate;
+        QVERIFY(form);
+        form->showForm();
+        QCOMPARE(form->windowTitle(), caption);
+        QTRY_COMPARE(form->frameGeometry(), QRect(QPoint(192, 107), size));
+        const QImage picture = form->grab().toImage();
+        if (window != "Form2") // the guide's text view covers all of its window
+            QCOMPARE(picture.pixelColor(picture.width() - 5, picture.height() - 5), background);
+    }
+
+    void closing_an_auxiliary_window_only_hides_it()
+    {
+        ui().N16->trigger();
+        QVERIFY(Form3->isVisible());
+        QVERIFY(Form3->close());
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(Form1->isVisible());
+        // The program goes on: the main window still works.
+        QTest::mouseClick(ui().BitBtn4, Qt::LeftButton);
+        QCOMPARE(display(), QStringLiteral("4"));
+        ui().N16->trigger();
+        QVERIFY(Form3->isVisible());
+    }
+
+    void shortcut_keys_work_from_an_auxiliary_window()
+    {
+        ui().N21->trigger(); // the guide
+        QVERIFY(waitActive(Form2));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form2, Qt::Key_F3);
+        QVERIFY(Form4->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), Form4);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form4, Qt::Key_F1);
+        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        // The memory keys of the main window act from here too.
+        ui().Edit1->setText(QStringLiteral("12"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form2, Qt::Key_F5);
+        QCOMPARE(ui().Edit2->text(), QStringLiteral("12"));
+    }
+
+    void closing_the_main_window_ends_the_program_with_status_zero_data()
+    {
+        QTest::addColumn<bool>("throughMenu");
+        QTest::newRow("close box") << false;
+        QTest::newRow("выход") << true;
+    }
+    void closing_the_main_window_ends_the_program_with_status_zero()
+    {
+        QFETCH(bool, throughMenu);
+        // With both auxiliary windows that hide on close shown, the loop must still end.
+        QTimer::singleShot(0, Form1, [throughMenu] {
+            Form4->showForm();
+            Form2->showForm();
+            if (throughMenu)
+                Form1->ui().N2->trigger();
+            else
+                Form1->close();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
+        const int status = QCoreApplication::exec();
+        QCOMPARE(status, 0);
+        QVERIFY(!Form1->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
