@@ -1,21 +1,233 @@
-// Placeholder for the single-value functions; the real ones replace this file.
+// The single-value functions: square root, the trigonometric functions in degrees and their inverses,
+// the factorial and the sign change.
+//
+// Each one reads the shown number into a value of its own, so that the operands of a pending operation
+// stay as the operator command left them (9 + 16, square root, = gives 13). The steps run in a fixed
+// order, and the order decides what a fault leaves behind: the square root clears the display before it
+// computes, so the root of a negative number leaves the display empty; the tangent computes before it
+// clears, so a tangent of 90 leaves the angle shown. LastResult is written only by a successful store.
 #include "calculator/Calculator.h"
 
-#include "shell/Faults.h"
+#include "shell/CheckedMath.h"
+#include "shell/NumberText.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace lorven {
+
 namespace {
-[[noreturn]] void notYet() { throw Exception("not available yet"); }
+
+// π and its use for converting angles, at extended precision.
+constexpr Extended pi = 3.141592653589793238462643383279502884L;
+constexpr Extended radiansPerDegree = pi / 180;
+constexpr Extended degreesPerRadian = 180 / pi;
+
+// The sine and the cosine of an angle in degrees, for every finite angle.
+//
+// The angle is reduced exactly in degrees (fmod is exact, and so is each subtraction below, as both
+// operands lie within a factor of two of each other), first to [0°, 360°), then to a quadrant and to
+// an angle between 0° and 45°; only that small angle is converted to radians. So multiples of 90° give
+// exact zeros and ones, and a huge angle is as accurate as a small one. The angles 30°, 45° and 60° are
+// taken exactly, so that sin 30 = 0,5 and tan 45 = 1 hold in the registers, not only on the display.
+struct SineCosine {
+    Extended sine;
+    Extended cosine;
+};
+
+SineCosine sineCosineOfAcuteDegrees(Extended degrees) // 0 <= degrees <= 45
+{
+    if (degrees == 0)
+        return {0, 1};
+    if (degrees == 30)
+        return {0.5L, std::sqrt(3.0L) / 2};
+    if (degrees == 45) {
+        const Extended half = std::sqrt(0.5L);
+        return {half, half};
+    }
+    const Extended radians = degrees * radiansPerDegree;
+    return {std::sin(radians), std::cos(radians)};
+}
+
+SineCosine sineCosineDegrees(double angle)
+{
+    const bool negative = std::signbit(angle);
+    const Extended turn = std::fmod(std::fabs(static_cast<Extended>(angle)), 360.0L); // [0, 360), exact
+    const int quadrant = turn < 90 ? 0 : turn < 180 ? 1 : turn < 270 ? 2 : 3;
+    const Extended inQuadrant = turn - 90 * quadrant; // [0, 90), exact
+
+    SineCosine acute;
+    if (inQuadrant <= 45) {
+        acute = sineCosineOfAcuteDegrees(inQuadrant);
+    } else {
+        const SineCosine complement = sineCosineOfAcuteDegrees(90 - inQuadrant); // exact subtraction
+        acute = {complement.cosine, complement.sine};
+    }
+
+    SineCosine result;
+    switch (quadrant) {
+    case 0: result = {acute.sine, acute.cosine}; break;
+    case 1: result = {acute.cosine, -acute.sine}; break;
+    case 2: result = {-acute.sine, -acute.cosine}; break;
+    default: result = {-acute.cosine, acute.sine}; break;
+    }
+    if (negative)
+        result.sine = -result.sine;
+    // An exact zero is shown and kept as 0, never as a negative zero.
+    result.sine += 0.0L;
+    result.cosine += 0.0L;
+    return result;
+}
+
+// n! as the double nearest to it: the product is formed exactly in whole numbers and rounded once.
+// A product beyond the double range faults EOverflow; a negative count has no factorial (EInvalidOp).
+double factorialOf(std::int32_t count)
+{
+    if (count < 0)
+        throw EInvalidOp();
+
+    std::vector<std::uint32_t> limbs{1}; // little-endian base 2^32
+    for (std::uint32_t factor = 2; factor <= static_cast<std::uint32_t>(count); ++factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = static_cast<std::uint64_t>(limb) * factor + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0)
+            limbs.push_back(static_cast<std::uint32_t>(carry));
+        // 2^1024 is beyond every double: stop long before a count of two billion is multiplied out.
+        if (limbs.size() > 32)
+            throw EOverflow();
+    }
+
+    // Round the whole number to 53 significant bits, to nearest with ties to even.
+    const int topBits = 32 - std::countl_zero(limbs.back());
+    const int bitLength = static_cast<int>(limbs.size() - 1) * 32 + topBits;
+    auto bit = [&](int index) { return (limbs[index / 32] >> (index % 32)) & 1u; };
+    constexpr int significandBits = 53;
+    std::uint64_t significand = 0;
+    const int kept = std::min(bitLength, significandBits);
+    for (int index = bitLength - 1; index >= bitLength - kept; --index)
+        significand = (significand << 1) | bit(index);
+    int exponent = bitLength - kept;
+    if (exponent > 0) {
+        const bool roundBit = bit(exponent - 1);
+        bool sticky = false;
+        for (int index = exponent - 2; index >= 0 && !sticky; --index)
+            sticky = bit(index) != 0;
+        if (roundBit && (sticky || (significand & 1u))) {
+            ++significand;
+            if (significand >> significandBits) {
+                significand >>= 1;
+                ++exponent;
+            }
+        }
+    }
+    return checkedStore(std::ldexp(static_cast<Extended>(significand), exponent));
+}
+
 } // namespace
-void Calculator::squareRoot() { notYet(); }
-void Calculator::sine() { notYet(); }
-void Calculator::cosine() { notYet(); }
-void Calculator::tangent() { notYet(); }
-void Calculator::cotangent() { notYet(); }
-void Calculator::arcsine() { notYet(); }
-void Calculator::arccosine() { notYet(); }
-void Calculator::arctangent() { notYet(); }
-void Calculator::arccotangent() { notYet(); }
-void Calculator::factorial() { notYet(); }
-void Calculator::changeSign() { notYet(); }
+
+void Calculator::squareRoot()
+{
+    const double value = checkedStore(ParseReal(display_.text()));
+    display_.clear();
+    storeInto(registers.LastResult, checkedSqrt(value));
+    display_.setText(FormatReal(registers.LastResult));
+}
+
+void Calculator::sine()
+{
+    const double angle = checkedStore(ParseReal(display_.text()));
+    display_.clear();
+    storeInto(registers.LastResult, sineCosineDegrees(angle).sine);
+    display_.setText(FormatReal(registers.LastResult));
+}
+
+void Calculator::cosine()
+{
+    const double angle = checkedStore(ParseReal(display_.text()));
+    storeInto(registers.LastResult, sineCosineDegrees(angle).cosine);
+    display_.clear();
+    display_.setText(FormatReal(registers.LastResult));
+}
+
+void Calculator::tangent()
+{
+    const double angle = checkedStore(ParseReal(display_.text()));
+    const SineCosine sc = sineCosineDegrees(angle);
+    // An odd multiple of 90° has the cosine 0 exactly: a division by zero.
+    storeInto(registers.LastResult, checkedDivide(sc.sine, sc.cosine));
+    display_.clear();
+    display_.setText(FormatReal(registers.LastResult));
+}
+
+void Calculator::cotangent()
+{
+    const double angle = checkedStore(ParseReal(display_.text()));
+    const SineCosine sc = sineCosineDegrees(angle);
+    // A multiple of 180° has the sine 0 exactly: a division by zero. An angle so small that the
+    // quotient leaves the double range overflows in the store.
+    storeInto(registers.LastResult, checkedDivide(sc.cosine, sc.sine));
+    display_.clear();
+    display_.setText(FormatReal(registers.LastResult));
+}
+
+void Calculator::arcsine()
+{
+    const double value = checkedStore(ParseReal(display_.text()));
+    if (std::fabs(value) > 1)
+        throw EInvalidOp();
+    storeInto(registers.LastResult, std::asin(static_cast<Extended>(value)) * degreesPerRadian);
+    display_.clear();
+    display_.setText(FormatReal(registers.LastResult));
+}
+
+void Calculator::arccosine()
+{
+    const double value = checkedStore(ParseReal(display_.text()));
+    if (std::fabs(value) > 1)
+        throw EInvalidOp();
+    storeInto(registers.LastResult, std::acos(static_cast<Extended>(value)) * degreesPerRadian);
+    display_.clear();
+    display_.setText(FormatReal(registers.LastResult));
+}
+
+void Calculator::arctangent()
+{
+    const double value = checkedStore(ParseReal(display_.text()));
+    storeInto(registers.LastResult, std::atan(static_cast<Extended>(value)) * degreesPerRadian);
+    display_.clear();
+    display_.setText(FormatReal(registers.LastResult));
+}
+
+void Calculator::arccotangent()
+{
+    const double value = checkedStore(ParseReal(display_.text()));
+    // The angle of the point (value, 1): in (0°, 180°), 90° for 0 of either sign, and no cancellation
+    // for large values, where π/2 − arctan would lose the digits.
+    const Extended radians = value == 0 ? pi / 2 : std::atan2(1.0L, static_cast<Extended>(value));
+    storeInto(registers.LastResult, radians * degreesPerRadian);
+    display_.clear();
+    display_.setText(FormatReal(registers.LastResult));
+}
+
+void Calculator::factorial()
+{
+    const std::int32_t count = ParseInteger(display_.text());
+    const double product = factorialOf(count);
+    display_.clear();
+    display_.setText(FormatReal(product));
+}
+
+void Calculator::changeSign()
+{
+    const double value = checkedStore(ParseReal(display_.text()));
+    display_.setText(FormatReal(-static_cast<Extended>(value)));
+}
+
 } // namespace lorven
