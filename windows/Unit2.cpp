@@ -9,11 +9,18 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2>())
 {
     ui_->setupUi(this);
-    bindEvents({}, keyPressHandlers<TForm2>(this, {{"FormKeyPress", &TForm2::FormKeyPress}}));
+    bindEvents(clickHandlers<TForm2>(this, {{"Button1Click", &TForm2::Button1Click}}),
+               keyPressHandlers<TForm2>(this, {{"FormKeyPress", &TForm2::FormKeyPress}}));
 }
 
 TForm2::~TForm2() = default;
 
-void TForm2::FormKeyPress(QObject*, QChar&) {}
+void TForm2::Button1Click(QObject*) { close(); }
+
+void TForm2::FormKeyPress(QObject*, QChar& Key)
+{
+    if (Key == u'\x1b')
+        Button1Click(ui_->Button1);
+}
 
 } // namespace lorven

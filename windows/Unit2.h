@@ -1,4 +1,5 @@
 #pragma once
+// The help window: the user's guide in a read-only text view; Esc closes it.
 
 #include "shell/Forms.h"
 
@@ -18,6 +19,9 @@ public:
 
     Ui::TForm2& ui() { return *ui_; }
 
+    // The hidden button's action: closes (hides) the window.
+    void Button1Click(QObject* Sender);
+    // Esc anywhere in the window runs Button1Click.
     void FormKeyPress(QObject* Sender, QChar& Key);
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+// The decimal-to-binary window: a whole number in, its binary digits out, in the window's own fields.
 
 #include "shell/Forms.h"
 
@@ -18,6 +19,9 @@ public:
 
     Ui::TForm3& ui() { return *ui_; }
 
+    // "перевести": the binary digits of Edit1's number replace the text of Edit2.
+    void Button1Click(QObject* Sender);
+    // Enter in any control of the window runs Button1Click.
     void FormKeyPress(QObject* Sender, QChar& Key);
 
 private:

@@ -1,6 +1,9 @@
 #include "windows/Unit4.h"
 
+#include "calculator/Unit1.h"
+#include "ui_Unit1.h"
 #include "ui_Unit4.h"
+#include "windows/QuadraticEquation.h"
 
 namespace lorven {
 
@@ -9,11 +12,26 @@ TForm4* Form4 = nullptr;
 TForm4::TForm4(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm4>())
 {
     ui_->setupUi(this);
-    bindEvents({}, keyPressHandlers<TForm4>(this, {{"FormKeyPress", &TForm4::FormKeyPress}}));
+    bindEvents(clickHandlers<TForm4>(this, {{"Button1Click", &TForm4::Button1Click}}),
+               keyPressHandlers<TForm4>(this, {{"FormKeyPress", &TForm4::FormKeyPress}}));
 }
 
 TForm4::~TForm4() = default;
 
-void TForm4::FormKeyPress(QObject*, QChar&) {}
+void TForm4::Button1Click(QObject*)
+{
+    // The main window comes first, so that it is in front (and active after an error box) whatever
+    // happens next. This window stays open behind it.
+    Form1->showForm();
+    const std::string roots = quadraticRootsText(ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(),
+                                                 ui_->Edit3->text().toStdString());
+    Form1->ui().Edit1->setText(QString::fromStdString(roots));
+}
+
+void TForm4::FormKeyPress(QObject*, QChar& Key)
+{
+    if (Key == u'\r')
+        Button1Click(ui_->Button1);
+}
 
 } // namespace lorven

@@ -1,4 +1,6 @@
 #pragma once
+// The quadratic equation window: three coefficient fields and the button that writes the roots into
+// the main display.
 
 #include "shell/Forms.h"
 
@@ -18,6 +20,9 @@ public:
 
     Ui::TForm4& ui() { return *ui_; }
 
+    // "Вычислить корни": brings the main window to the front, then solves and writes the display.
+    void Button1Click(QObject* Sender);
+    // Enter in any control of the window runs Button1Click.
     void FormKeyPress(QObject* Sender, QChar& Key);
 
 private:
