@@ -161,7 +161,7 @@ void Calculator::tangent()
     const double angle = checkedStore(ParseReal(display_.text()));
     const SineCosine sc = sineCosineDegrees(angle);
     // An odd multiple of 90° has the cosine 0 exactly: a division by zero.
-    storeInto(registers.LastResult, checkedDivide(sc.sine, sc.cosine));
+    storeInto(registers.LastResult, checkedDivide(sc.sine, sc.cosine) + 0.0L); // 0, never -0
     display_.clear();
     display_.setText(FormatReal(registers.LastResult));
 }
@@ -172,7 +172,7 @@ void Calculator::cotangent()
     const SineCosine sc = sineCosineDegrees(angle);
     // A multiple of 180° has the sine 0 exactly: a division by zero. An angle so small that the
     // quotient leaves the double range overflows in the store.
-    storeInto(registers.LastResult, checkedDivide(sc.cosine, sc.sine));
+    storeInto(registers.LastResult, checkedDivide(sc.cosine, sc.sine) + 0.0L); // 0, never -0
     display_.clear();
     display_.setText(FormatReal(registers.LastResult));
 }
