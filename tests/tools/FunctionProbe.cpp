@@ -1,0 +1,69 @@
+// Runs the calculator's single-value functions on arguments read from standard input, one
+// "function argument" pair a line, and writes one line for each: what the display shows (decimal
+// separator "."), or "fault <message>" when the command faults; then a tab and the argument as the
+// double the command worked on, in hexadecimal ("-" for the factorial's whole number).
+//
+// Functions: sqrt sin cos tan cot asin acos atan acot fact
+#include "calculator/Calculator.h"
+#include "shell/Faults.h"
+#include "shell/NumberText.h"
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+using namespace lorven;
+
+namespace {
+
+class SilentCues final : public CueSink {
+public:
+    void play(Cue) override {}
+};
+
+} // namespace
+
+int main()
+{
+    SetDecimalSeparator(".");
+    const std::map<std::string, void (Calculator::*)()> commands = {
+        {"sqrt", &Calculator::squareRoot},  {"sin", &Calculator::sine},        {"cos", &Calculator::cosine},
+        {"tan", &Calculator::tangent},      {"cot", &Calculator::cotangent},   {"asin", &Calculator::arcsine},
+        {"acos", &Calculator::arccosine},   {"atan", &Calculator::arctangent}, {"acot", &Calculator::arccotangent},
+        {"fact", &Calculator::factorial},
+    };
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream words(line);
+        std::string name, argument;
+        if (!(words >> name >> argument))
+            continue;
+        const auto command = commands.find(name);
+        if (command == commands.end()) {
+            std::cerr << "unknown function: " << name << '\n';
+            return 2;
+        }
+
+        std::string used = "-";
+        if (name != "fact") {
+            char hex[64];
+            std::snprintf(hex, sizeof hex, "%a", static_cast<double>(ParseReal(argument)));
+            used = hex;
+        }
+
+        StringField display(argument), cell1, cell2, cell3;
+        SilentCues cues;
+        Calculator calculator(display, {&cell1, &cell2, &cell3}, cues);
+        try {
+            (calculator.*command->second)();
+            std::cout << display.text();
+        } catch (const Exception& fault) {
+            std::cout << "fault " << fault.message();
+        }
+        std::cout << '\t' << used << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""Checks the calculator's single-value functions against Qalculate (qalc) at 40 digits.
+
+A few hundred seeded arguments go through the real core (function_probe, separator "."), which
+prints what the display shows and the double it worked on. qalc computes the same functions of
+that exact double, in degrees, at 40 significant digits. The shown text must be the true value
+rounded to 15 significant digits; where the true value lies within a hair (a few units of the
+double's last place) of a rounding boundary, a shown value one unit away in the 15th digit is
+accepted and counted. Arguments outside a function's domain must fault as the calculator's rules
+say; those are decided here with exact rational arithmetic.
+
+Usage: functions_qalc_check.py PATH/TO/function_probe [--seed N] [--verbose]
+"""
+
+import argparse
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+from decimal import Decimal, getcontext
+from fractions import Fraction
+
+getcontext().prec = 80
+
+DOUBLE_MAX = Decimal(sys.float_info.max)
+DOUBLE_MIN_NORMAL = Decimal(sys.float_info.min)
+HAIR = Decimal(2) ** -50  # relative: the double's rounding and the 18-digit step before the 15-digit one
+
+INVALID = "fault Invalid floating point operation"
+ZERO_DIVIDE = "fault Floating point division by zero"
+OVERFLOW = "fault Floating point overflow"
+
+
+def decimal_text(value, decimals):
+    return f"{value:.{decimals}f}"
+
+
+def scientific_text(mantissa, exponent):
+    return f"{mantissa}E{exponent}"
+
+
+def generate(rng):
+    """(function, argument text) pairs."""
+    cases = []
+    for name in ("sin", "cos", "tan", "cot"):
+        for _ in range(25):  # ordinary angles
+            cases.append((name, decimal_text(rng.uniform(-720, 720), rng.randint(0, 6))))
+        for _ in range(25):  # multiples of 15°, where the exact special values live
+            cases.append((name, str(15 * rng.randint(-48, 48))))
+        for _ in range(8):  # huge angles
+            mantissa = decimal_text(rng.uniform(1, 10), rng.randint(0, 8))
+            sign = rng.choice(("", "-"))
+            cases.append((name, sign + scientific_text(mantissa, rng.randint(5, 300))))
+        for _ in range(5):  # tiny angles
+            mantissa = decimal_text(rng.uniform(1, 10), rng.randint(0, 8))
+            cases.append((name, scientific_text(mantissa, -rng.randint(1, 250))))
+        cases.append((name, "0"))
+    for name in ("asin", "acos"):
+        for _ in range(30):
+            cases.append((name, decimal_text(rng.uniform(-1, 1), rng.randint(1, 10))))
+        for text in ("-1", "-0.5", "0", "0.5", "1", "0.8660254037844386", "-0.7071067811865476"):
+            cases.append((name, text))
+        for _ in range(6):  # close to ±1
+            step = scientific_text("1", -rng.randint(1, 15))
+            value = Decimal(1) - Decimal(step)
+            cases.append((name, rng.choice(("", "-")) + str(value)))
+        for text in ("1.5", "-2", "1.0000001", "-1E10"):
+            cases.append((name, text))
+    for name in ("atan", "acot"):
+        for _ in range(30):
+            mantissa = decimal_text(rng.uniform(1, 10), rng.randint(0, 8))
+            cases.append((name, rng.choice(("", "-")) + scientific_text(mantissa, rng.randint(-300, 300))))
+        for text in ("0", "1", "-1", "1.7320508075688772", "-0.5773502691896257", "10", "-3.5"):
+            cases.append((name, text))
+    for _ in range(40):
+        mantissa = decimal_text(rng.uniform(1, 10), rng.randint(0, 8))
+        cases.append(("sqrt", scientific_text(mantissa, rng.randint(-300, 300))))
+    for text in ("0", "1", "4", "625", "1E300", "2", "-4", "-1E-300"):
+        cases.append(("sqrt", text))
+    for count in range(0, 176):
+        cases.append(("fact", str(count)))
+    for text in ("-1", "-5", "$A", "0x14", "1000"):
+        cases.append(("fact", text))
+    return cases
+
+
+def run_probe(probe, cases):
+    lines = "".join(f"{name} {text}\n" for name, text in cases)
+    result = subprocess.run([probe], input=lines, capture_output=True, text=True, check=True)
+    outputs = result.stdout.splitlines()
+    if len(outputs) != len(cases):
+        raise SystemExit(f"function_probe answered {len(outputs)} lines for {len(cases)} cases")
+    answers = []
+    for line in outputs:
+        shown, used = line.split("\t")
+        answers.append((shown, None if used == "-" else float.fromhex(used)))
+    return answers
+
+
+def whole_number(text):
+    text = text.strip()
+    if text.startswith("$"):
+        return int(text[1:], 16)
+    if text.lower().startswith("0x"):
+        return int(text[2:], 16)
+    return int(text)
+
+
+def expected_fault(name, x, text):
+    """The fault a function must raise for an argument outside its domain, or None."""
+    if name == "fact":
+        return INVALID if whole_number(text) < 0 else None
+    exact = Fraction(x)
+    if name == "sqrt":
+        return INVALID if exact < 0 else None
+    if name in ("asin", "acos"):
+        return INVALID if abs(exact) > 1 else None
+    if name == "tan":
+        return ZERO_DIVIDE if exact % 180 == 90 else None
+    if name == "cot":
+        return ZERO_DIVIDE if exact % 180 == 0 else None
+    return None
+
+
+def qalc_expression(name, x, text):
+    if name == "fact":
+        return f"{whole_number(text)}!"
+    argument = str(Decimal(x))  # the exact value of the double
+    if name in ("sin", "cos", "tan", "cot"):
+        # Exact reduction by qalc's rational arithmetic; 40 digits cannot hold a huge angle's turn.
+        return f"{name}(mod({argument}, 360))"
+    if name == "acot":
+        # The angle in (0°, 180°) whose cotangent is x, without the cancellation of 90 − atan(x).
+        if x == 0:
+            return "90"
+        return f"atan(1/({argument}))" if x > 0 else f"180 + atan(1/({argument}))"
+    return f"{name}({argument})"
+
+
+def run_qalc(expressions):
+    qalc = shutil.which("qalc")
+    if qalc is None:
+        raise SystemExit("qalc is not installed (Debian package qalc)")
+    with tempfile.TemporaryDirectory() as home:
+        script = os.path.join(home, "expressions.txt")
+        with open(script, "w", encoding="utf-8") as out:
+            out.write("\n".join(expressions) + "\n")
+        # A private home: no saved settings of the user's are read, none are written.
+        environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home, XDG_DATA_HOME=home, LANG="C.UTF-8")
+        result = subprocess.run(
+            [qalc, "-defaults", "-t", "-set", "angle deg", "-set", "precision 40", "-f", script],
+            capture_output=True, text=True, env=environment, check=True, timeout=120)
+    outputs = [line for line in result.stdout.splitlines() if line.strip()]
+    if len(outputs) != len(expressions):
+        raise SystemExit(f"qalc answered {len(outputs)} lines for {len(expressions)} expressions:\n"
+                         + result.stdout + result.stderr)
+    values = []
+    for expression, line in zip(expressions, outputs):
+        cleaned = line.strip().replace("\u2212", "-").replace(" ", "")
+        try:
+            values.append(Decimal(cleaned))
+        except ArithmeticError:
+            raise SystemExit(f"qalc gave no number for {expression}: {line}")
+    return values
+
+
+def significant_digits(shown):
+    digits = shown.split("E")[0].replace("-", "").replace(".", "").lstrip("0")
+    return len(digits)
+
+
+def judge(shown, true):
+    """'exact', 'boundary' or a reason for failure."""
+    if abs(true) > DOUBLE_MAX:
+        return "exact" if shown == OVERFLOW else f"expected overflow, shown {shown}"
+    if shown.startswith("fault"):
+        return f"faulted: {shown}"
+    if significant_digits(shown) > 15:
+        return f"more than 15 digits: {shown}"
+    value = Decimal(shown)
+    if true == 0:
+        return "exact" if value == 0 else f"expected 0, shown {shown}"
+    if abs(true) < DOUBLE_MIN_NORMAL:
+        raise SystemExit(f"the generator made a result below the normal double range: {true}")
+    unit = Decimal(10) ** (true.adjusted() - 14)
+    error = abs(value - true)
+    if error <= unit / 2:
+        return "exact"
+    if error <= unit / 2 + abs(true) * HAIR:
+        return "boundary"
+    return f"off by {error / unit:.3f} units of the 15th digit"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("probe")
+    parser.add_argument("--seed", type=int, default=20240614)
+    parser.add_argument("--verbose", action="store_true")
+    arguments = parser.parse_args()
+
+    cases = generate(random.Random(arguments.seed))
+    answers = run_probe(arguments.probe, cases)
+
+    computed = []  # indexes of the cases qalc computes
+    expressions = []
+    failures = []
+    faults_checked = 0
+    for index, ((name, text), (shown, x)) in enumerate(zip(cases, answers)):
+        fault = expected_fault(name, x, text)
+        if fault is not None:
+            faults_checked += 1
+            if shown != fault:
+                failures.append(f"{name}({text}): expected '{fault}', shown '{shown}'")
+            continue
+        computed.append(index)
+        expressions.append(qalc_expression(name, x, text))
+
+    values = run_qalc(expressions)
+    counts = {"exact": 0, "boundary": 0}
+    overflows = 0
+    for index, expression, true in zip(computed, expressions, values):
+        name, text = cases[index]
+        shown = answers[index][0]
+        verdict = judge(shown, true)
+        if abs(true) > DOUBLE_MAX and verdict == "exact":
+            overflows += 1
+        elif verdict in counts:
+            counts[verdict] += 1
+            if arguments.verbose or verdict == "boundary":
+                print(f"{verdict:8} {name}({text}) = {shown}   qalc {expression} = {true}")
+        else:
+            failures.append(f"{name}({text}): {verdict}; qalc {expression} = {true}")
+
+    print(f"{len(cases)} arguments (seed {arguments.seed}): {counts['exact']} shown correctly rounded to 15 digits, "
+          f"{counts['boundary']} within a hair of a rounding boundary, {overflows} overflows, "
+          f"{faults_checked} domain faults checked, {len(failures)} failures")
+    for failure in failures:
+        print("FAIL", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
