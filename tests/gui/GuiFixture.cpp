@@ -24,6 +24,7 @@ void BoxWatch::poll()
     seen.text = box->text();
     seen.icon = box->icon();
     seen.modality = box->windowModality();
+    seen.textFormat = box->textFormat();
     for (QAbstractButton* button : box->buttons())
         seen.buttons << button->text();
     if (expecting_) {

@@ -1,0 +1,301 @@
+// The operators and "=" on the calculator core: worked entries, repeated "=", chaining, the empty
+// display, and every fault with the state it leaves.
+#include "calculator/Calculator.h"
+#include "shell/Faults.h"
+#include "shell/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace lorven;
+
+namespace {
+
+class RecordingCues final : public CueSink {
+public:
+    void play(Cue cue) override { played.push_back(cue); }
+    std::vector<Cue> played;
+};
+
+// The calculator on plain strings, worked by an entry such as "12+3==": digits and "," are typed,
+// "+-*/^%" are the operators, "=" evaluates and "C" clears. Shown texts after each "=" are collected.
+class Desk {
+public:
+    Desk() : calculator(display, {&cells[0], &cells[1], &cells[2]}, cues) {}
+
+    std::vector<std::string> run(const std::string& entry)
+    {
+        std::vector<std::string> shown;
+        for (char key : entry) {
+            if ((key >= '0' && key <= '9') || key == ',')
+                calculator.append(std::string(1, key));
+            else if (key == '=') {
+                calculator.evaluate();
+                shown.push_back(display.text());
+            } else if (key == 'C')
+                calculator.clear();
+            else if (key != ' ')
+                calculator.applyOperator(key);
+        }
+        return shown;
+    }
+
+    StringField display;
+    StringField cells[3];
+    RecordingCues cues;
+    Calculator calculator;
+};
+
+class Evaluation : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator(","); }
+};
+
+struct EntryRow {
+    const char* entry;
+    std::vector<std::string> shown;
+};
+
+} // namespace
+
+TEST_F(Evaluation, WorkedEntriesShowTheirResults)
+{
+    const EntryRow rows[] = {
+        {"12+3=", {"15"}},
+        {"7/2=", {"3,5"}},
+        {"6*7=", {"42"}},
+        {"0,1+0,2=", {"0,3"}},
+        {"1/3=", {"0,333333333333333"}},
+        {"2/3=", {"0,666666666666667"}},
+        {"2^10=", {"1024"}},
+        {"9^0,5=", {"3"}},
+        {"2^0,5=", {"1,4142135623731"}},
+        {"120%15=", {"18"}},
+        {"200%50=", {"100"}},
+        {"2^1023=", {"8,98846567431158E307"}},
+        {"5-8=", {"-3"}},
+        // Repeated "=" takes the shown result as the new second operand.
+        {"12+3===", {"15", "27", "39"}},
+        {"10-4===", {"6", "4", "6"}},
+        {"100/5===", {"20", "5", "20"}},
+        {"2^3==", {"8", "256"}},
+        {"1/3==", {"0,333333333333333", "3"}},
+        // Chaining and changing the operator.
+        {"2+3=*4=", {"5", "20"}},
+        {"5+-3=", {"2"}},
+        // An empty display keeps the second operand.
+        {"5+=", {"5"}},
+        {"5+==", {"5", "10"}},
+        // Clear keeps the pending operation and the first operand.
+        {"5+C3=", {"8"}},
+        // "=" before any operator shows the last result, 0 at start.
+        {"=", {"0"}},
+        {"7=", {"0"}},
+        // The mended power: a zero or negative base has its real answer.
+        {"0^2=", {"0"}},
+        {"0^0=", {"1"}},
+    };
+    for (const EntryRow& row : rows) {
+        SCOPED_TRACE(row.entry);
+        Desk desk;
+        EXPECT_EQ(desk.run(row.entry), row.shown);
+    }
+}
+
+TEST_F(Evaluation, RegistersAfterAnEvaluation)
+{
+    Desk desk;
+    desk.run("12+3=");
+    const Registers& r = desk.calculator.registers;
+    EXPECT_EQ(r.FirstOperand, 12);
+    EXPECT_EQ(r.SecondOperand, 3);
+    EXPECT_EQ(r.LastResult, 15);
+    EXPECT_EQ(r.PendingOp, '+');
+}
+
+TEST_F(Evaluation, SumOfTenthsKeepsTheDoubleAndShowsItRounded)
+{
+    Desk desk;
+    desk.run("0,1+0,2=");
+    EXPECT_EQ(desk.calculator.registers.LastResult, 0.1 + 0.2);
+    EXPECT_EQ(desk.display.text(), "0,3");
+}
+
+TEST_F(Evaluation, AnOperatorOnAnEmptyDisplayOnlyReplacesThePendingOperator)
+{
+    Desk desk;
+    desk.run("5+");
+    desk.run("*");
+    EXPECT_EQ(desk.calculator.registers.FirstOperand, 5);
+    EXPECT_EQ(desk.calculator.registers.PendingOp, '*');
+    EXPECT_EQ(desk.display.text(), "");
+}
+
+TEST_F(Evaluation, EqualsBeforeAnyOperatorChangesNoRegister)
+{
+    Desk desk;
+    desk.run("=");
+    const Registers& r = desk.calculator.registers;
+    EXPECT_EQ(r.FirstOperand, 0);
+    EXPECT_EQ(r.SecondOperand, 0);
+    EXPECT_EQ(r.LastResult, 0);
+    EXPECT_EQ(r.PendingOp, 0);
+}
+
+TEST_F(Evaluation, EveryEvaluationStartsTheCompleteCueFirstAndClearStartsItsOwn)
+{
+    Desk desk;
+    desk.run("5/0");
+    EXPECT_THROW(desk.run("="), EZeroDivide);
+    desk.run("C");
+    EXPECT_EQ(desk.cues.played, (std::vector<Cue>{Cue::Complete, Cue::Clear}));
+}
+
+namespace {
+
+enum class Kind { Convert, InvalidOp, ZeroDivide, Overflow };
+
+struct FaultRow {
+    const char* setup;       // words that run without fault
+    const char* display;     // then the display is set to this text
+    char command;            // then this command faults ('=' or an operator)
+    Kind kind;
+    const char* message;
+    // The state afterwards:
+    const char* displayAfter;
+    double firstAfter;
+    double secondAfter;
+    double lastAfter;
+    char pendingAfter;
+};
+
+void expectFault(Kind kind, const std::string& message, const std::function<void()>& command)
+{
+    try {
+        command();
+        ADD_FAILURE() << "no fault";
+    } catch (const EConvertError& fault) {
+        EXPECT_EQ(kind, Kind::Convert);
+        EXPECT_EQ(fault.message(), message);
+    } catch (const EInvalidOp& fault) {
+        EXPECT_EQ(kind, Kind::InvalidOp);
+        EXPECT_EQ(fault.message(), message);
+    } catch (const EZeroDivide& fault) {
+        EXPECT_EQ(kind, Kind::ZeroDivide);
+        EXPECT_EQ(fault.message(), message);
+    } catch (const EOverflow& fault) {
+        EXPECT_EQ(kind, Kind::Overflow);
+        EXPECT_EQ(fault.message(), message);
+    }
+}
+
+} // namespace
+
+TEST_F(Evaluation, FaultsLeaveTheStateTheyFound)
+{
+    const FaultRow rows[] = {
+        // Operator command: nothing changes.
+        {"7 + 2 =", "Ошибка", '*', Kind::Convert, "'Ошибка' is not a valid floating point value", "Ошибка", 7, 2, 9, '+'},
+        {"7 + 2 =", "-2 -3", '-', Kind::Convert, "'-2 -3' is not a valid floating point value", "-2 -3", 7, 2, 9, '+'},
+        {"7 + 2 =", "1,,", '/', Kind::Convert, "'1,,' is not a valid floating point value", "1,,", 7, 2, 9, '+'},
+        {"7 + 2 =", "1E400", '+', Kind::Overflow, "Floating point overflow", "1E400", 7, 2, 9, '+'},
+        // "=": the second operand is not read; last result and display stay.
+        {"7 + 2 =", "x", '=', Kind::Convert, "'x' is not a valid floating point value", "x", 7, 2, 9, '+'},
+        {"7 + 2 =", "1E309", '=', Kind::Overflow, "Floating point overflow", "1E309", 7, 2, 9, '+'},
+        // The computation faults after the second operand is stored.
+        {"7 + 2 = 8 /", "0", '=', Kind::ZeroDivide, "Floating point division by zero", "0", 8, 0, 9, '/'},
+        {"7 + 2 = 0 /", "0", '=', Kind::InvalidOp, "Invalid floating point operation", "0", 0, 0, 9, '/'},
+        {"7 + 2 = 0 ^", "-1", '=', Kind::ZeroDivide, "Floating point division by zero", "-1", 0, -1, 9, '^'},
+        {"7 + 2 = 2 ^", "1024", '=', Kind::Overflow, "Floating point overflow", "1024", 2, 1024, 9, '^'},
+        {"7 + 2 = 10 ^", "400", '=', Kind::Overflow, "Floating point overflow", "400", 10, 400, 9, '^'},
+        {"7 + 2 = 10 ^", "5000", '=', Kind::Overflow, "Floating point overflow", "5000", 10, 5000, 9, '^'},
+        {"7 + 2 = 1E300 *", "1E300", '=', Kind::Overflow, "Floating point overflow", "1E300", 1e300, 1e300, 9, '*'},
+        {"7 + 2 = 1E308 +", "1E308", '=', Kind::Overflow, "Floating point overflow", "1E308", 1e308, 1e308, 9, '+'},
+        {"7 + 2 = 1E308 %", "1E300", '=', Kind::Overflow, "Floating point overflow", "1E300", 1e308, 1e300, 9, '%'},
+    };
+    for (const FaultRow& row : rows) {
+        SCOPED_TRACE(std::string(row.setup) + " [" + row.display + "] " + row.command);
+        Desk desk;
+        // The setup is a list of words: a number text is put into the display whole, an operator
+        // or "=" runs its command.
+        std::istringstream words(row.setup);
+        for (std::string word; words >> word;) {
+            if (word == "=")
+                desk.calculator.evaluate();
+            else if (word.size() == 1 && std::string("+-*/^%").find(word[0]) != std::string::npos)
+                desk.calculator.applyOperator(word[0]);
+            else
+                desk.display.setText(word);
+        }
+        desk.display.setText(row.display);
+        expectFault(row.kind, row.message, [&] {
+            if (row.command == '=')
+                desk.calculator.evaluate();
+            else
+                desk.calculator.applyOperator(row.command);
+        });
+        const Registers& r = desk.calculator.registers;
+        EXPECT_EQ(desk.display.text(), row.displayAfter);
+        EXPECT_EQ(r.FirstOperand, row.firstAfter);
+        EXPECT_EQ(r.SecondOperand, row.secondAfter);
+        EXPECT_EQ(r.LastResult, row.lastAfter);
+        EXPECT_EQ(r.PendingOp, row.pendingAfter);
+    }
+}
+
+TEST_F(Evaluation, NegativeBaseWithAWholeExponentHasItsRealPower)
+{
+    const struct {
+        double base;
+        const char* exponent;
+        const char* shown;
+    } rows[] = {{-2, "2", "4"}, {-2, "3", "-8"}, {-2, "-1", "-0,5"}, {-10, "3", "-1000"}};
+    for (const auto& row : rows) {
+        Desk desk;
+        desk.calculator.registers.FirstOperand = row.base;
+        desk.calculator.registers.PendingOp = '^';
+        desk.display.setText(row.exponent);
+        desk.calculator.evaluate();
+        EXPECT_EQ(desk.display.text(), row.shown) << row.base << " ^ " << row.exponent;
+    }
+}
+
+TEST_F(Evaluation, NegativeBaseWithAFractionalExponentIsInvalid)
+{
+    Desk desk;
+    desk.calculator.registers.FirstOperand = -2;
+    desk.calculator.registers.PendingOp = '^';
+    desk.calculator.registers.LastResult = 5;
+    desk.display.setText("0,5");
+    expectFault(Kind::InvalidOp, "Invalid floating point operation", [&] { desk.calculator.evaluate(); });
+    EXPECT_EQ(desk.calculator.registers.SecondOperand, 0.5);
+    EXPECT_EQ(desk.calculator.registers.LastResult, 5);
+    EXPECT_EQ(desk.display.text(), "0,5");
+}
+
+TEST_F(Evaluation, ARepeatedFaultingEqualsFaultsAgainAndTheNextCommandWorks)
+{
+    Desk desk;
+    desk.run("5/0");
+    EXPECT_THROW(desk.run("="), EZeroDivide);
+    EXPECT_THROW(desk.run("="), EZeroDivide);
+    EXPECT_EQ(desk.display.text(), "0");
+    desk.run("C");
+    EXPECT_EQ(desk.run("2+2="), std::vector<std::string>{"4"});
+}
+
+TEST_F(Evaluation, TinyResultsBecomeSubnormalOrZeroWithoutFault)
+{
+    Desk desk;
+    desk.display.setText("1E-300");
+    desk.calculator.applyOperator('*');
+    desk.display.setText("1E-300");
+    EXPECT_NO_THROW(desk.calculator.evaluate());
+    EXPECT_EQ(desk.calculator.registers.LastResult, 0);
+    EXPECT_EQ(desk.display.text(), "0");
+}

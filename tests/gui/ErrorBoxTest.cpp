@@ -1,0 +1,285 @@
+// Faults reach the user once, in the error box, and the program goes on: the guard at the event
+// boundary, the box's title, text, icon and modality, and what is active and focused afterwards.
+#include "GuiFixture.h"
+
+#include "app/Project1.h"
+#include "calculator/Unit1.h"
+#include "shell/ErrorBox.h"
+#include "shell/Faults.h"
+#include "shell/Forms.h"
+#include "shell/Guard.h"
+#include "shell/NumberText.h"
+#include "ui_Unit1.h"
+#include "windows/Unit3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+using namespace lorven;
+
+namespace {
+
+// A form whose handlers fault on purpose, bound the way every window binds its handlers.
+class FaultyForm final : public TForm {
+public:
+    FaultyForm()
+    {
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        for (const char* name : {"Divide", "Nested", "Unexpected", "Fine"}) {
+            auto* button = new QPushButton(QString::fromLatin1(name), central);
+            button->setObjectName(QString::fromLatin1(name));
+            button->setProperty("OnClick", QStringLiteral("%1Click").arg(QString::fromLatin1(name)));
+            layout->addWidget(button);
+        }
+        setCentralWidget(central);
+        bindEvents(clickHandlers<FaultyForm>(this, {{"DivideClick", &FaultyForm::DivideClick},
+                                                    {"NestedClick", &FaultyForm::NestedClick},
+                                                    {"UnexpectedClick", &FaultyForm::UnexpectedClick},
+                                                    {"FineClick", &FaultyForm::FineClick}}),
+                   {});
+    }
+
+    QStringList steps;
+
+    void DivideClick(QObject*)
+    {
+        steps << "before";
+        throw EZeroDivide();
+        steps << "after"; // never runs
+    }
+    void NestedClick(QObject* sender)
+    {
+        steps << "outer";
+        DivideClick(sender);
+        steps << "outer after"; // never runs: the fault ends the caller too
+    }
+    void UnexpectedClick(QObject*) { throw std::runtime_error("something unforeseen"); }
+    void FineClick(QObject*) { steps << "fine"; }
+};
+
+// A form whose description names a handler the class lacks.
+class MismatchedForm final : public TForm {
+public:
+    explicit MismatchedForm(bool unknownName)
+    {
+        auto* button = new QPushButton(this);
+        button->setObjectName("Button1");
+        button->setProperty("OnClick", unknownName ? "Button2Click" : "Button1Click");
+        std::map<QString, ClickHandler> handlers{{"Button1Click", [](QObject*) {}}};
+        if (!unknownName)
+            handlers.emplace("Button9Click", [](QObject*) {}); // bound to nothing
+        bindEvents(handlers, {});
+    }
+};
+
+} // namespace
+
+class ErrorBoxTest : public QObject {
+    Q_OBJECT
+
+    BoxWatch boxes;
+
+private slots:
+    void cleanup() { QCOMPARE(boxes.takeUnexpected(), QStringList()); }
+
+    void period_is_added_after_a_character_above_the_point_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("quote") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
+        QTest::newRow("ends in a point") << "Done." << "Done.";
+        QTest::newRow("ends in a digit") << "code 7" << "code 7.";
+        QTest::newRow("ends in a slash") << "a/" << "a/.";
+        QTest::newRow("ends in a minus") << "a-" << "a-";
+        QTest::newRow("ends in a comma") << "a," << "a,";
+        QTest::newRow("ends in an apostrophe") << "'a'" << "'a'";
+        QTest::newRow("ends in a space") << "a " << "a ";
+        QTest::newRow("ends in an exclamation mark") << "a!" << "a!";
+        QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void period_is_added_after_a_character_above_the_point()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(messageWithPeriod(message), shown);
+    }
+
+    void title_comes_from_the_program_file_name_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("CALC.EXE") << "C:/Programs/CALC.EXE" << "Calc";
+        QTest::newRow("Project1.exe") << "/opt/Project1.exe" << "Project1";
+        QTest::newRow("lorven") << "/usr/bin/lorven" << "lorven";
+        QTest::newRow("first dot") << "/a.b/My.Tool.bin" << "My";
+        QTest::newRow("Cyrillic") << "/tmp/КАЛЬК" << "Кальк";
+        QTest::newRow("long") << QString(300, u'A') << QString(u'A') + QString(254, u'a');
+    }
+    void title_comes_from_the_program_file_name()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QCOMPARE(applicationTitleFor(file), title);
+    }
+
+    void a_fault_in_a_handler_is_reported_once_and_the_program_goes_on()
+    {
+        FaultyForm form;
+        form.show();
+        auto* divide = form.findChild<QPushButton*>("Divide");
+        const QList<SeenBox> seen = boxes.expectBoxes([&] { QTest::mouseClick(divide, Qt::LeftButton); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(seen[0].title, applicationTitle());
+        QCOMPARE(seen[0].title, QStringLiteral("error_box_test"));
+        QCOMPARE(seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(seen[0].buttons.size(), 1);
+        QCOMPARE(seen[0].modality, Qt::ApplicationModal);
+        QCOMPARE(form.steps, QStringList{"before"});
+        // The next event is handled as usual.
+        QTest::mouseClick(form.findChild<QPushButton*>("Fine"), Qt::LeftButton);
+        QCOMPARE(form.steps, QStringList({"before", "fine"}));
+    }
+
+    void a_fault_ends_the_handler_and_every_handler_that_called_it()
+    {
+        FaultyForm form;
+        form.show();
+        const QList<SeenBox> seen =
+            boxes.expectBoxes([&] { QTest::mouseClick(form.findChild<QPushButton*>("Nested"), Qt::LeftButton); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(form.steps, QStringList({"outer", "before"}));
+    }
+
+    void two_faults_in_a_row_give_two_boxes()
+    {
+        FaultyForm form;
+        form.show();
+        auto* divide = form.findChild<QPushButton*>("Divide");
+        const QList<SeenBox> seen = boxes.expectBoxes([&] {
+            QTest::mouseClick(divide, Qt::LeftButton);
+            QTest::mouseClick(divide, Qt::LeftButton);
+        });
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].text, QStringLiteral("Floating point division by zero."));
+    }
+
+    void an_unforeseen_exception_is_reported_too_and_does_not_reach_qt()
+    {
+        FaultyForm form;
+        form.show();
+        const QList<SeenBox> seen = boxes.expectBoxes(
+            [&] { QTest::mouseClick(form.findChild<QPushButton*>("Unexpected"), Qt::LeftButton); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, QStringLiteral("something unforeseen."));
+    }
+
+    void a_description_that_does_not_match_its_handlers_fails_at_start()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, MismatchedForm(true));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, MismatchedForm(false));
+    }
+
+    void the_box_quotes_the_text_as_typed_and_never_as_markup()
+    {
+        auto project = startProgram();
+        SetDecimalSeparator(",");
+        Form1->ui().Edit1->setText(QStringLiteral("<b>5</b>"));
+        const QList<SeenBox> seen =
+            boxes.expectBoxes([] { QTest::mouseClick(Form1->ui().BitBtn12, Qt::LeftButton); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, QStringLiteral("'<b>5</b>' is not a valid floating point value."));
+        QCOMPARE(seen[0].textFormat, Qt::PlainText);
+    }
+
+    void while_the_box_is_open_no_window_takes_input_and_afterwards_focus_returns()
+    {
+        auto project = startProgram();
+        SetDecimalSeparator(",");
+        Ui::TForm1& ui = Form1->ui();
+        QVERIFY(waitActive(Form1));
+        QTest::mouseClick(ui.BitBtn15, Qt::LeftButton); // "/" on the empty display: the button has the focus
+        QCOMPARE(QApplication::focusWidget(), ui.BitBtn15);
+        ui.Edit1->setText(QStringLiteral("abc"));
+        const QList<SeenBox> seen = boxes.expectBoxes(
+            [&] { QTest::keyClick(ui.BitBtn15, Qt::Key_Space); },
+            [&] {
+                // A click on a digit and a typed digit while the box is open do nothing. They go
+                // through the window system, as the user's would, not straight to the widget.
+                const QPoint digit = ui.BitBtn1->mapTo(Form1, ui.BitBtn1->rect().center());
+                QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, digit);
+                QTest::keyClick(Form1->windowHandle(), Qt::Key_2);
+            });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+        QCOMPARE(ui.Edit1->text(), QStringLiteral("abc"));
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(QApplication::focusWidget(), ui.BitBtn15);
+        // The same click once the box is closed reaches the button.
+        ui.Edit1->clear();
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, ui.BitBtn1->mapTo(Form1, ui.BitBtn1->rect().center()));
+        QCOMPARE(ui.Edit1->text(), QStringLiteral("1"));
+    }
+
+    void after_a_fault_in_an_auxiliary_window_that_window_is_active_again()
+    {
+        auto project = startProgram();
+        Form3->showForm();
+        QVERIFY(waitActive(Form3));
+        auto* field = new QLineEdit(Form3->centralWidget()); // any control of the window
+        field->show();
+        field->setFocus();
+        const QList<SeenBox> seen = boxes.expectBoxes([] { guarded([] { throw EOverflow(); }); });
+        QCOMPARE(seen.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), Form3);
+        QCOMPARE(QApplication::focusWidget(), field);
+        delete field;
+    }
+
+    void an_open_menu_and_a_half_pressed_button_let_go_before_the_box()
+    {
+        auto project = startProgram();
+        Ui::TForm1& ui = Form1->ui();
+        QTest::mousePress(ui.BitBtn7, Qt::LeftButton);
+        QVERIFY(ui.BitBtn7->isDown());
+        ui.N3->popup(Form1->mapToGlobal(QPoint(40, 40)));
+        QTRY_VERIFY(ui.N3->isVisible());
+        bool menuOpenInBox = true;
+        bool buttonDownInBox = true;
+        const QList<SeenBox> seen = boxes.expectBoxes([] { guarded([] { throw EInvalidOp(); }); },
+                                                      [&] {
+                                                          menuOpenInBox = ui.N3->isVisible();
+                                                          buttonDownInBox = ui.BitBtn7->isDown();
+                                                      });
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(!menuOpenInBox);
+        QVERIFY(!buttonDownInBox);
+        QTest::mouseRelease(ui.BitBtn7, Qt::LeftButton);
+        QCOMPARE(ui.Edit1->text(), QString()); // the let-go press is not a click
+    }
+
+    void a_very_long_message_is_shown_shortened_and_the_fault_keeps_it_whole()
+    {
+        const std::string text(3'000'000, '7');
+        const EConvertError fault("'" + text + "x' is not a valid floating point value");
+        QCOMPARE(fault.message().size(), text.size() + 39);
+        const QList<SeenBox> seen = boxes.expectBoxes([&] { ReportFault(fault); });
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(seen[0].text.size() < 3000);
+        QVERIFY(seen[0].text.startsWith(QStringLiteral("'777")));
+        QVERIFY(seen[0].text.endsWith(QStringLiteral("x' is not a valid floating point value.")));
+    }
+};
+
+QTEST_MAIN(ErrorBoxTest)
+#include "ErrorBoxTest.moc"
