@@ -1,0 +1,195 @@
+// The operators and "=" through the real buttons and keys, with the error box; and the decimal
+// separator taken from the regional settings the program starts under.
+#include "GuiFixture.h"
+
+#include "app/Project1.h"
+#include "calculator/Unit1.h"
+#include "shell/NumberText.h"
+#include "ui_Unit1.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <clocale>
+
+using namespace lorven;
+
+class EvaluationWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Project1> project;
+    BoxWatch boxes;
+    QByteArray savedLocale;
+
+    Ui::TForm1& ui() { return Form1->ui(); }
+    QString display() { return ui().Edit1->text(); }
+
+    // Presses the buttons named by an entry such as "12+3=": digits, "," and the operators.
+    void press(const QString& entry)
+    {
+        const QHash<QChar, QPushButton*> buttons{
+            {u'1', ui().BitBtn1},  {u'2', ui().BitBtn2},  {u'3', ui().BitBtn3},  {u'4', ui().BitBtn4},
+            {u'5', ui().BitBtn5},  {u'6', ui().BitBtn6},  {u'7', ui().BitBtn7},  {u'8', ui().BitBtn8},
+            {u'9', ui().BitBtn9},  {u'0', ui().BitBtn10}, {u',', ui().BitBtn11}, {u'+', ui().BitBtn12},
+            {u'-', ui().BitBtn13}, {u'*', ui().BitBtn14}, {u'/', ui().BitBtn15}, {u'=', ui().BitBtn16},
+            {u'C', ui().BitBtn17}, {u'^', ui().BitBtn18}, {u'%', ui().BitBtn19}, {u'z', ui().BitBtn20}};
+        for (QChar key : entry)
+            QTest::mouseClick(buttons.value(key), Qt::LeftButton);
+    }
+
+    static bool localeInstalled(const char* name)
+    {
+        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+        const QByteArray saved(previous ? previous : "C");
+        const bool installed = std::setlocale(LC_NUMERIC, name) != nullptr;
+        std::setlocale(LC_NUMERIC, saved.constData());
+        return installed;
+    }
+
+private slots:
+    void initTestCase() { savedLocale = qgetenv("LC_ALL"); }
+    void init()
+    {
+        qputenv("LC_ALL", "ru_RU.UTF-8");
+        project = startProgram();
+        SetDecimalSeparator(",");
+        Form1->updateSeparatorCaption();
+    }
+    void cleanup()
+    {
+        project.reset();
+        qputenv("LC_ALL", savedLocale);
+        QCOMPARE(boxes.takeUnexpected(), QStringList());
+    }
+
+    void buttons_compute_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sum") << "12+3=" << "15";
+        QTest::newRow("quotient") << "7/2=" << "3,5";
+        QTest::newRow("tenths") << "0,1+0,2=" << "0,3";
+        QTest::newRow("third") << "1/3=" << "0,333333333333333";
+        QTest::newRow("power") << "2^10=" << "1024";
+        QTest::newRow("root as power") << "2^0,5=" << "1,4142135623731";
+        QTest::newRow("percentage") << "120%15=" << "18";
+        QTest::newRow("repeated") << "12+3===" << "39";
+        QTest::newRow("chained") << "2+3=*4=" << "20";
+        QTest::newRow("changed operator") << "5+-3=" << "2";
+        QTest::newRow("clear keeps the operation") << "5+C3=" << "8";
+        QTest::newRow("power of a negative base") << "2z^2=" << "4";
+        QTest::newRow("zero to a power") << "0^2=" << "0";
+        QTest::newRow("2^1023") << "2^1023=" << "8,98846567431158E307";
+    }
+    void buttons_compute()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        press(entry);
+        QCOMPARE(display(), shown);
+    }
+
+    void keys_compute_like_the_buttons()
+    {
+        QVERIFY(waitActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), ui().Edit1);
+        QTest::keyClicks(ui().Edit1, QStringLiteral("12+3"));
+        QTest::keyClick(ui().Edit1, Qt::Key_Return);
+        QCOMPARE(display(), QStringLiteral("15"));
+    }
+
+    void faults_through_the_buttons_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("displayAfter");
+        QTest::newRow("division by zero") << "5/0=" << "Floating point division by zero." << "0";
+        QTest::newRow("zero by zero") << "0/0=" << "Invalid floating point operation." << "0";
+        QTest::newRow("overflow") << "2^1024=" << "Floating point overflow." << "1024";
+        QTest::newRow("two commas") << "1,,+" << "'1,,' is not a valid floating point value." << "1,,";
+        QTest::newRow("zero to a negative power") << "0^1z=" << "Floating point division by zero." << "-1";
+        QTest::newRow("negative base, fractional power") << "2z^0,5=" << "Invalid floating point operation." << "0,5";
+    }
+    void faults_through_the_buttons()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        QFETCH(QString, displayAfter);
+        press(QStringLiteral("7+2=C")); // a last result to keep
+        const double lastBefore = Form1->registers().LastResult;
+        const QList<SeenBox> seen = boxes.expectBoxes([&] { press(entry); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, message);
+        QCOMPARE(seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(display(), displayAfter);
+        QCOMPARE(Form1->registers().LastResult, lastBefore);
+        // The next command computes normally.
+        press(QStringLiteral("C2+2="));
+        QCOMPARE(display(), QStringLiteral("4"));
+    }
+
+    void a_faulting_key_shows_one_box_and_keeps_the_display()
+    {
+        QVERIFY(waitActive(Form1));
+        ui().Edit1->setText(QStringLiteral("Ошибка"));
+        const QList<SeenBox> seen = boxes.expectBoxes([&] { QTest::keyClick(ui().Edit1, Qt::Key_Plus); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, QStringLiteral("'Ошибка' is not a valid floating point value."));
+        QCOMPARE(display(), QStringLiteral("Ошибка"));
+        QCOMPARE(int(Form1->registers().PendingOp), 0);
+    }
+
+    void separator_follows_the_regional_settings_at_start_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << ",";
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << ".";
+        QTest::newRow("C") << QByteArray("C") << ".";
+    }
+    void separator_follows_the_regional_settings_at_start()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, separator);
+        if (locale != "C" && !localeInstalled(locale.constData()))
+            QSKIP(qPrintable(QStringLiteral("the locale %1 is not installed here").arg(QString::fromLatin1(locale))));
+        project.reset();
+        qputenv("LC_ALL", locale);
+        project = startProgram(); // reads the regional settings as the program does at start
+        QCOMPARE(QString::fromStdString(DecimalSeparator()), separator);
+        QCOMPARE(ui().BitBtn11->text(), separator);
+        press(QStringLiteral("1,5+1="));
+        QCOMPARE(display(), QStringLiteral("2") + separator + QStringLiteral("5"));
+        // The point key enters the separator only where it is the separator.
+        QVERIFY(waitActive(Form1));
+        ui().Edit1->setFocus();
+        ui().Edit1->clear();
+        QTest::keyClicks(ui().Edit1, QStringLiteral("1.5"));
+        QCOMPARE(display(), separator == "." ? QStringLiteral("1.5") : QStringLiteral("15"));
+    }
+
+    void a_change_of_the_regional_settings_applies_to_the_next_command()
+    {
+        if (!localeInstalled("en_US.UTF-8") || !localeInstalled("ru_RU.UTF-8"))
+            QSKIP("needs the locales ru_RU.UTF-8 and en_US.UTF-8");
+        project.reset();
+        qputenv("LC_ALL", "ru_RU.UTF-8");
+        project = startProgram();
+        press(QStringLiteral("1,5+1="));
+        QCOMPARE(display(), QStringLiteral("2,5"));
+        qputenv("LC_ALL", "en_US.UTF-8");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(display(), QStringLiteral("2,5")); // shown texts stay as they are
+        QCOMPARE(ui().BitBtn11->text(), QStringLiteral("."));
+        const QList<SeenBox> seen = boxes.expectBoxes([&] { press(QStringLiteral("=")); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, QStringLiteral("'2,5' is not a valid floating point value."));
+        press(QStringLiteral("C1,25=")); // 1.5 + 1.25, entered and shown with the new separator
+        QCOMPARE(display(), QStringLiteral("2.75"));
+    }
+};
+
+QTEST_MAIN(EvaluationWindowTest)
+#include "EvaluationWindowTest.moc"
