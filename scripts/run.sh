@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh xvfb xauth xdotool imagemagick
+scripts/setup.sh --target lorven xvfb xauth xdotool imagemagick
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec build/lorven

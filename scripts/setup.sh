@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12), then configures and builds into build/.
-# Used by run.sh and test.sh; takes the extra Debian packages they need as arguments.
+# Used by run.sh and test.sh: setup.sh [--target NAME] [extra Debian packages...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+target=()
+if [ "${1:-}" = "--target" ]; then
+    target=(--target "$2")
+    shift 2
+fi
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
@@ -34,4 +40,4 @@ fi
 if [ ! -f build/build.ninja ]; then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build
+cmake --build build "${target[@]}"
