@@ -1,21 +1,34 @@
 // The cues are WAV files built into the program as Qt resources (qrc:/cues/...), so they cannot go
-// missing. Each has its own QSoundEffect, created and loaded only when first needed: preload() loads all
-// three once the first window is on the screen, and play() loads the one it needs if it comes earlier.
-// Loading runs in Qt's sample loader thread; the effect reports Ready or Error later, in the event loop.
+// missing. A cue is read once, the first time it is needed: preload() reads all three, and opens the
+// connection to the audio server, once the first window is on the screen; play() reads the one it needs
+// if it comes earlier. Reading a cue is decoding a few kilobytes from memory, so it is done on the spot.
+//
+// A cue plays through its own QAudioSink, which streams it to the audio server from the event loop.
+// QSoundEffect is not used: on PulseAudio it stops its stream as soon as the last samples are handed to
+// the server, which drops the last ~140 ms the server still holds (most of a short cue). Here the sink is
+// kept until the server reports those samples played.
 //
 // Like the system call the commands were written for (asynchronous, "no stop"), a cue never cuts off
-// another one: while one is playing, or waiting for its file to load, a new request is dropped. A cue
-// whose file cannot be decoded falls back to the desktop's default beep. No outcome is ever reported:
-// without an audio server the effects only log a line and stay silent.
+// another one: while one is playing, a new request is dropped. A cue that cannot be decoded falls back
+// to the desktop's default beep. Nothing is ever reported: with no audio server, or no output device, the
+// cue stays silent and the player is at once free for the next one.
 
 #include "shell/CuePlayer.h"
 
-#include <QApplication>
-#include <QSoundEffect>
-#include <QUrl>
+#include "shell/CueWave.h"
 
+#include <QApplication>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QMediaDevices>
+#include <QTimer>
+
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace lorven {
 
@@ -36,53 +49,100 @@ std::size_t indexOf(Cue cue) {
     return 0; // unreachable for a valid Cue
 }
 
+QString fileName(Cue cue) {
+    return QString::fromLatin1(cueFiles[indexOf(cue)].second);
+}
+
+// After the sink has handed out the last samples, how often to ask how far the server has played them.
+constexpr int tailPollMs = 15;
+// How long, beyond the cue's own length, the server may take to play the tail before the player gives up
+// waiting (a stalled or vanished server).
+constexpr qint64 tailGraceMs = 300;
+// A cue that still has not finished this long after its own length has stalled; the player lets it go.
+constexpr qint64 stallGraceMs = 2000;
+
 } // namespace
 
 struct CuePlayer::Private {
+    struct Loaded {
+        bool read = false;
+        std::optional<CueSound> sound; // empty when the file cannot be decoded
+    };
+
     CuePlayer* owner;
-    std::array<QSoundEffect*, cueFiles.size()> effects{}; // null until first needed
-    std::optional<Cue> waiting;                            // started while its file was still loading
+    std::array<Loaded, cueFiles.size()> cues;
+    QAudioSink* sink = nullptr; // the cue now playing, if any
+    qint64 playingUs = 0;       // its length
+    QDeadlineTimer tailDeadline;
+    QTimer tailWatch;
+    QTimer stallWatch;
 
-    explicit Private(CuePlayer* player) : owner(player) {}
+    explicit Private(CuePlayer* player) : owner(player) {
+        tailWatch.setInterval(tailPollMs);
+        QObject::connect(&tailWatch, &QTimer::timeout, owner, [this] { checkTail(); });
+        stallWatch.setSingleShot(true);
+        QObject::connect(&stallWatch, &QTimer::timeout, owner, [this] { finish(); });
+    }
 
-    bool anyEffectPlaying() const {
-        for (const QSoundEffect* effect : effects) {
-            if (effect != nullptr && effect->isPlaying()) {
-                return true;
+    const Loaded& load(Cue cue) {
+        Loaded& loaded = cues[indexOf(cue)];
+        if (!loaded.read) {
+            loaded.read = true;
+            QFile file(QStringLiteral(":/cues/") + fileName(cue));
+            if (file.open(QIODevice::ReadOnly)) {
+                loaded.sound = readPcmWave(file.readAll());
             }
         }
-        return false;
+        return loaded;
     }
 
-    QSoundEffect* effectFor(Cue cue) {
-        QSoundEffect*& effect = effects[indexOf(cue)];
-        if (effect == nullptr) {
-            effect = new QSoundEffect(owner);
-            effect->setObjectName(QStringLiteral("cue_") + QString::fromLatin1(cueFiles[indexOf(cue)].second));
-            QObject::connect(effect, &QSoundEffect::statusChanged, owner, [this, cue] { loadFinished(cue); });
-            effect->setSource(QUrl(CuePlayer::resourceUrl(cue)));
-        }
-        return effect;
-    }
-
-    // Starts an effect whose loading has ended, or stands in the default beep for one that failed.
-    static void start(QSoundEffect* effect) {
-        if (effect->status() == QSoundEffect::Ready) {
-            effect->play();
-        } else {
-            QApplication::beep();
-        }
-    }
-
-    void loadFinished(Cue cue) {
-        QSoundEffect* effect = effects[indexOf(cue)];
-        const QSoundEffect::Status status = effect->status();
-        if (waiting != cue || (status != QSoundEffect::Ready && status != QSoundEffect::Error)) {
+    void start(Cue cue, const CueSound& sound, const QAudioDevice& device) {
+        auto* started = new QAudioSink(device, sound.format, owner);
+        started->setObjectName(QStringLiteral("cue_") + fileName(cue));
+        auto* source = new QBuffer(started);
+        source->setData(sound.samples);
+        source->open(QIODevice::ReadOnly);
+        QObject::connect(started, &QAudioSink::stateChanged, owner, [this, started](QAudio::State state) {
+            if (started == sink) {
+                stateChanged(state);
+            }
+        });
+        started->start(source);
+        if (started->state() == QAudio::StoppedState) {
+            delete started; // the server refused the stream: the cue stays silent
             return;
         }
-        waiting.reset();
-        if (!anyEffectPlaying()) {
-            start(effect);
+        sink = started;
+        playingUs = sound.durationUs();
+        stallWatch.start(static_cast<int>(playingUs / 1000 + stallGraceMs));
+    }
+
+    void stateChanged(QAudio::State state) {
+        const QBuffer* source = sink->findChild<QBuffer*>();
+        if (state == QAudio::StoppedState) {
+            finish();
+        } else if (state == QAudio::IdleState && source != nullptr && source->atEnd() &&
+                   !tailWatch.isActive()) {
+            // Every sample is with the server now; it still has to play the ones it holds.
+            const qint64 leftMs = std::max<qint64>(0, (playingUs - sink->processedUSecs()) / 1000);
+            tailDeadline.setRemainingTime(leftMs + tailGraceMs);
+            tailWatch.start();
+        }
+    }
+
+    void checkTail() {
+        if (sink == nullptr || sink->processedUSecs() >= playingUs || tailDeadline.hasExpired()) {
+            finish();
+        }
+    }
+
+    void finish() {
+        tailWatch.stop();
+        stallWatch.stop();
+        QAudioSink* done = std::exchange(sink, nullptr);
+        if (done != nullptr) {
+            done->stop();
+            done->deleteLater();
         }
     }
 };
@@ -90,38 +150,43 @@ struct CuePlayer::Private {
 CuePlayer::CuePlayer(QObject* parent) : QObject(parent), d(new Private(this)) {}
 
 CuePlayer::~CuePlayer() {
-    delete d; // the effects are children of this object and go with it
+    if (d->sink != nullptr) {
+        QObject::disconnect(d->sink, nullptr, this, nullptr);
+        d->sink->stop();
+        delete d->sink;
+    }
+    delete d;
 }
 
 void CuePlayer::play(Cue cue) {
     if (isPlaying()) {
+        return; // never cut off the cue that is playing
+    }
+    const Private::Loaded& loaded = d->load(cue);
+    if (!loaded.sound) {
+        QApplication::beep();
         return;
     }
-    QSoundEffect* effect = d->effectFor(cue);
-    switch (effect->status()) {
-    case QSoundEffect::Ready:
-    case QSoundEffect::Error:
-        Private::start(effect);
-        break;
-    case QSoundEffect::Null:
-    case QSoundEffect::Loading:
-        d->waiting = cue; // loadFinished() starts it
-        break;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        return; // no audio output: nothing to play on, nothing to report
     }
+    d->start(cue, *loaded.sound, device);
 }
 
 void CuePlayer::preload() {
     for (const auto& [cue, file] : cueFiles) {
-        d->effectFor(cue);
+        d->load(cue);
     }
+    QMediaDevices::defaultAudioOutput(); // connects to the audio server now rather than on the first cue
 }
 
 bool CuePlayer::isPlaying() const {
-    return d->waiting.has_value() || d->anyEffectPlaying();
+    return d->sink != nullptr;
 }
 
 QString CuePlayer::resourceUrl(Cue cue) {
-    return QStringLiteral("qrc:/cues/") + QString::fromLatin1(cueFiles[indexOf(cue)].second);
+    return QStringLiteral("qrc:/cues/") + fileName(cue);
 }
 
 } // namespace lorven

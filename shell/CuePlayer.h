@@ -1,5 +1,5 @@
 #pragma once
-// Plays the cues built into the program (Qt resources) with QSoundEffect.
+// Plays the cues built into the program (Qt resources) through Qt Multimedia.
 
 #include "shell/Cues.h"
 

@@ -3,9 +3,9 @@
 //
 //   cue_playback_tool [--preload] FIRST SECOND DELAY_MS
 //
-// FIRST and SECOND are Zoomout, clear or complete. With --preload the cues are loaded first (as the program
-// does after its first frame) and the tool waits until they are ready; without it the first play() loads
-// its cue on demand. The tool prints what it did, one line per step, and quits once nothing plays any more.
+// FIRST and SECOND are Zoomout, clear or complete. With --preload the cues are loaded first, as the program
+// does after its first frame; without it the first play() loads its cue on demand. The tool prints what it
+// did, one line per step, and quits once nothing plays any more.
 // Exit status: 0 done, 2 bad arguments or missing resources, 3 the player never went quiet.
 
 #include "shell/CuePlayer.h"
@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSoundEffect>
 #include <QTimer>
 
 #include <cstdio>
@@ -32,19 +31,6 @@ std::optional<lorven::Cue> cueNamed(const QString& name) {
         return lorven::Cue::Complete;
     }
     return std::nullopt;
-}
-
-bool allLoaded(const lorven::CuePlayer& player) {
-    const auto effects = player.findChildren<QSoundEffect*>();
-    if (effects.size() != 3) {
-        return false;
-    }
-    for (const QSoundEffect* effect : effects) {
-        if (effect->status() != QSoundEffect::Ready && effect->status() != QSoundEffect::Error) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -98,20 +84,11 @@ int main(int argc, char** argv) {
         });
     };
 
-    QTimer loadWatch;
     if (preload) {
         player.preload();
-        loadWatch.setInterval(10);
-        QObject::connect(&loadWatch, &QTimer::timeout, &app, [&] {
-            if (allLoaded(player)) {
-                loadWatch.stop();
-                playFirst();
-            }
-        });
-        loadWatch.start();
-    } else {
-        QTimer::singleShot(0, &app, playFirst);
     }
+    // As in the program, the first cue comes a little after the player was set up.
+    QTimer::singleShot(200, &app, playFirst);
 
     QTimer::singleShot(15000, &app, [&app] {
         std::fprintf(stderr, "the player never went quiet\n");
