@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QTimer>
 
 namespace lorven {
@@ -22,6 +23,12 @@ void prepareApplication()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), systemSans, QStringLiteral("DejaVu Sans")});
     ReadDecimalSeparator();
+
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/lorven-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lorven.Lorven"));
 }
 
 Project1::Project1()
