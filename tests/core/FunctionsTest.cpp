@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StepOrder, testing::ValuesIn(stepRows));
 // ---- The operands of a pending operation ------------------------------------------------------------
 
 struct Entry {
-    const char* description;
+    const char* what;
     std::vector<std::string> steps; // digits and "," are typed; the rest are commands
     const char* shown;
 };
