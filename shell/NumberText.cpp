@@ -181,12 +181,49 @@ public:
             push(carry);
     }
 
-    void multiplyPow5(long exponent)
+    // this = this × 5^exponent (exponent < 2^14).
+    void multiplyPow5(long exponent);
+
+    // this = this × other
+    void multiply(const BigUnsigned& other)
     {
-        for (; exponent >= kMaxSmallPow5; exponent -= kMaxSmallPow5)
-            multiplyAdd(kPow5[kMaxSmallPow5], 0);
-        if (exponent > 0)
-            multiplyAdd(kPow5[exponent], 0);
+        if (size_ == 0 || other.size_ == 0) {
+            size_ = 0;
+            return;
+        }
+        const int resultSize = size_ + other.size_;
+        ensureCapacity(resultSize);
+        std::uint64_t result[kCapacity];
+        std::memset(result, 0, sizeof(std::uint64_t) * resultSize);
+        for (int i = 0; i < size_; ++i) {
+            std::uint64_t carry = 0;
+            const std::uint64_t factor = limbs_[i];
+            for (int j = 0; j < other.size_; ++j) {
+                const u128 product = u128(factor) * other.limbs_[j] + result[i + j] + carry;
+                result[i + j] = static_cast<std::uint64_t>(product);
+                carry = static_cast<std::uint64_t>(product >> 64);
+            }
+            result[i + other.size_] = carry;
+        }
+        std::memcpy(limbs_, result, sizeof(std::uint64_t) * resultSize);
+        size_ = resultSize;
+        trim();
+    }
+
+    // this = a × factor + b
+    void assignMultiplyAdd(const BigUnsigned& a, std::uint64_t factor, const BigUnsigned& b)
+    {
+        const int longest = a.size_ > b.size_ ? a.size_ : b.size_;
+        ensureCapacity(longest + 1);
+        std::uint64_t carry = 0;
+        for (int i = 0; i < longest; ++i) {
+            const u128 value = u128(a.limbAt(i)) * factor + b.limbAt(i) + carry;
+            limbs_[i] = static_cast<std::uint64_t>(value);
+            carry = static_cast<std::uint64_t>(value >> 64);
+        }
+        limbs_[longest] = carry;
+        size_ = longest + 1;
+        trim();
     }
 
     void shiftLeft(long bits)
@@ -319,6 +356,47 @@ private:
     int size_ = 0;
     std::uint64_t limbs_[kCapacity];
 };
+
+// 5^(2^i) for i = 7 to 13: a power of five up to 5^16383 takes at most seven big products.
+class PowersOfFive {
+public:
+    static constexpr int kFirst = 7;
+    static constexpr int kLast = 13;
+
+    static const BigUnsigned& power(int i)
+    {
+        static const PowersOfFive table;
+        return table.powers_[i - kFirst];
+    }
+
+private:
+    PowersOfFive()
+    {
+        BigUnsigned value(1);
+        for (int i = 0; i < (1 << kFirst) / kMaxSmallPow5; ++i)
+            value.multiplyAdd(kPow5[kMaxSmallPow5], 0);
+        value.multiplyAdd(kPow5[(1 << kFirst) % kMaxSmallPow5], 0);
+        powers_[0] = value;
+        for (int i = 1; i <= kLast - kFirst; ++i) {
+            value.multiply(powers_[i - 1]);
+            powers_[i] = value;
+        }
+    }
+
+    BigUnsigned powers_[kLast - kFirst + 1];
+};
+
+void BigUnsigned::multiplyPow5(long exponent)
+{
+    for (int i = PowersOfFive::kLast; i >= PowersOfFive::kFirst; --i)
+        if (exponent & (1L << i))
+            multiply(PowersOfFive::power(i));
+    exponent &= (1L << PowersOfFive::kFirst) - 1;
+    for (; exponent >= kMaxSmallPow5; exponent -= kMaxSmallPow5)
+        multiplyAdd(kPow5[kMaxSmallPow5], 0);
+    if (exponent > 0)
+        multiplyAdd(kPow5[exponent], 0);
+}
 
 // Rounds a big number × 2^exponent (a value of at least 1) to the nearest extended.
 ValueIndex roundBigToIndex(const BigUnsigned& number, long exponent)
@@ -477,6 +555,10 @@ ValueIndex bigFractionToIndex(const BigUnsigned& n, long k)
 
     // value vs the midpoint between index and index + 1, i.e. (2·sig + 1) × 2^(E − 1):
     // N × 2^−k / 5^k  vs  (2·sig + 1) × 2^(E − 1)  ⇔  N  vs  (2·sig + 1) × 5^k × 2^(E − 1 + k).
+    // The power of two goes to one side once per binade: N × 2^a  vs  2·5^k·2^b × sig + 5^k·2^b.
+    long scaledFor = 0;
+    bool scaledValid = false;
+    BigUnsigned scaledN, scaledP, scaledTwiceP, midpoint;
     auto compareWithMidpointAbove = [&](ValueIndex at) {
         std::uint64_t sig;
         long e;
@@ -487,18 +569,21 @@ ValueIndex bigFractionToIndex(const BigUnsigned& n, long k)
             sig = (static_cast<std::uint64_t>(at) & (kLeadingBit - 1)) | kLeadingBit;
             e = static_cast<long>(at >> 63) - kExponentBias - 63;
         }
-        BigUnsigned midpoint(pow5);
-        midpoint.multiplyAdd(sig, 0);
-        midpoint.shiftLeft(1);
-        midpoint.add(pow5);
-        const long shift = e - 1 + k;
-        if (shift >= 0) {
-            midpoint.shiftLeft(shift);
-            return compare(n, midpoint);
+        if (!scaledValid || scaledFor != e) {
+            const long shift = e - 1 + k;
+            scaledN = n;
+            scaledP = pow5;
+            if (shift >= 0)
+                scaledP.shiftLeft(shift);
+            else
+                scaledN.shiftLeft(-shift);
+            scaledTwiceP = scaledP;
+            scaledTwiceP.shiftLeft(1);
+            scaledFor = e;
+            scaledValid = true;
         }
-        BigUnsigned scaled(n);
-        scaled.shiftLeft(-shift);
-        return compare(scaled, midpoint);
+        midpoint.assignMultiplyAdd(scaledTwiceP, sig, scaledP);
+        return compare(scaledN, midpoint);
     };
 
     for (;;) {
@@ -848,9 +933,11 @@ std::string FormatReal(Extended value)
     e -= leadingZeros;
 
     // 18 significant digits: 10^17 <= d < 10^18 with |v| ≈ d × 10^(k − 18). The first guess of k
-    // comes from the binary exponent: |v| >= 2^(e + 63).
-    const long log2Floor = e + 63;
-    long k = ((log2Floor * 1292913986L) >> 32) + 1; // floor(log10(2) × log2Floor) + 1
+    // comes from log2 |v| >= e + 63 + x (x: the 16 bits after the leading bit, as log2(1 + x) >= x)
+    // times log10(2) taken a little low; it is rarely one too small, and the loop corrects it.
+    const long log2Low = (e + 63) * 65536 + static_cast<long>((sig << 1) >> 48); // 16 fraction bits
+    const long log10Of2 = log2Low >= 0 ? 1292913986L : 1292913987L;            // × 2^32, rounded down
+    long k = ((log2Low * log10Of2) >> 48) + 1;
     std::uint64_t d;
     for (;;) {
         d = scaledRound(sig, e, 18 - k);
