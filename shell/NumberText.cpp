@@ -749,9 +749,11 @@ Extended ParseReal(std::string_view text)
     if (digits.count == 0)
         return extendedOf(negative, 0, 0);
 
-    // N has at most 4933 digits when it is not beyond the largest extended (1.19E4932).
+    // The largest extended is 1.19E4932; numbers stop at the power of ten below it: a value of
+    // 10^4932 or more is not a number ("1E4931" is, "1E4932" is not), and neither is an N of 4933
+    // digits or more, whatever its exponent.
     constexpr long kMaxDigits = 4933;
-    if (digits.count > kMaxDigits)
+    if (digits.count >= kMaxDigits)
         invalidReal(text);
     const long q = exponent - static_cast<long>(fracEnd - fracBegin); // value = N × 10^q
     const long magnitude = digits.count + q; // 10^(magnitude−1) <= value < 10^magnitude
@@ -767,7 +769,7 @@ Extended ParseReal(std::string_view text)
         int unusedTaken;
         return finish(smallToIndex(leadingDigits(digits, unusedRest, unusedTaken), static_cast<int>(q)));
     }
-    if (magnitude - 1 >= kMaxDigits) // at least 10^4933
+    if (magnitude >= kMaxDigits) // at least 10^4932
         invalidReal(text);
     if (digits.count > 19 && digits.count < kMaxDigits) {
         // The first 19 digits bound the value from both sides; when both bounds round alike,

@@ -161,10 +161,9 @@ TEST_F(NumberText, ParseRealValues)
         {"1,00000000000000000005421010862427522170037264004349708557128906251", 1.0L + 0x1p-63L},
         {"1,00000000000000000016263032587282566510111792013049125671386718750", 1.0L + 0x2p-63L},
         {"9007199254740993", 9007199254740993.0L},
-        // The top of the range: the largest extended, written short and in full.
-        {"1,18973149535723176502E4932", kLargest},
-        {"1,18973149535723176505E4932", kLargest},
-        {"11,8973E4931", 11.8973e4931L},
+        // The top of the range: numbers stop below 10^4932.
+        {"9,99E4931", 9.99e4931L},
+        {"9,999999999999999999999E4931", 9.999999999999999999999e4931L},
         // The bottom: 3,6E-4951 is the smallest subnormal, half of it rounds to 0 (a tie, to even).
         {"3,64519953188247460253E-4951", kSmallestSubnormal},
         {"2E-4951", kSmallestSubnormal},
@@ -284,9 +283,11 @@ TEST_F(NumberText, ParseRealStopsReadingTheExponentAtTheDigitThatReaches500)
         {"1E00000499", 1e499L},
         {"1E1000", 1e1000L},
         {"1E4931", 1e4931L},
-        {"1E4932", 1e4932L},       // 10^4932 is still below the largest extended, 1,19E4932
-        {"0,1E4933", 1e4932L},
-        {"10E4931", 1e4932L},
+        {"1E4932", std::nullopt},  // numbers stop at 10^4932, below the largest extended (1,19E4932)
+        {"0,1E4933", std::nullopt},
+        {"10E4931", std::nullopt},
+        {"1,18973149535723176502E4932", std::nullopt},
+        {"11,8973E4931", std::nullopt},
         {"0,1E4932", 1e4931L},
         {"1,2E4932", std::nullopt},
         {"1E4933", std::nullopt},
@@ -311,8 +312,9 @@ TEST_F(NumberText, ParseRealRefusesAMantissaWhoseDigitsExceedTheLargestExtended)
 {
     // N counts every mantissa digit, those after the separator too; leading zeros do not count.
     const std::string nines(4933, '9');
-    const std::string oneThenZeros = "1" + std::string(4932, '0'); // 10^4932 < 1,19E4932
-    const std::string twoThenZeros = "2" + std::string(4932, '0'); // 2E4932 is beyond
+    const std::string oneThenZeros = "1" + std::string(4932, '0'); // 4933 digits: 10^4932
+    const std::string twoThenZeros = "2" + std::string(4932, '0');
+    const std::string nines4932(4932, '9');                           // the longest N there is
     struct Row {
         std::string text;
         std::optional<Extended> expected;
@@ -323,9 +325,11 @@ TEST_F(NumberText, ParseRealRefusesAMantissaWhoseDigitsExceedTheLargestExtended)
         {"0," + std::string(6000, '0') + nines, std::nullopt},
         {"0," + twoThenZeros, std::nullopt},
         {twoThenZeros + "E-4999", std::nullopt},
-        {"0," + oneThenZeros, 0.1L},
-        {oneThenZeros + "E-4932", 1.0L},
-        {std::string(100000, '0') + oneThenZeros + "E-4932", 1.0L},
+        {"0," + oneThenZeros, std::nullopt},
+        {oneThenZeros + "E-4932", std::nullopt},
+        {std::string(100000, '0') + "1" + std::string(4931, '0') + "E-4931", 1.0L},
+        {"0," + nines4932, 1.0L},
+        {nines4932 + "E-4932", 1.0L},
         {"0," + std::string(3000, '0') + std::string(5000, '3'), std::nullopt},
         {"0," + std::string(3000, '0') + std::string(4900, '3'), 3.33333333333333333333333333e-3001L},
         {"0," + std::string(3000, '3'), 1.0L / 3},
@@ -380,7 +384,8 @@ TEST_F(NumberText, ParseRealReadsTenMegabyteTexts)
 
 TEST_F(NumberText, ParseRealReadsTwentyOneDigitsOfEveryExtendedBackExactly)
 {
-    // 21 significant digits identify an extended; a correctly rounded reading gives it back.
+    // 21 significant digits identify an extended; a correctly rounded reading gives it back (below
+    // 10^4932, where numbers stop).
     // The digits come from the C library's exact printf in the "C" locale.
     std::mt19937_64 random(1234);
     int checked = 0;
@@ -398,6 +403,11 @@ TEST_F(NumberText, ParseRealReadsTwentyOneDigitsOfEveryExtendedBackExactly)
             if (c == '.')
                 c = ',';
         const ParseOutcome outcome = parse(text);
+        if (std::fabs(value) >= 1e4932L) { // numbers stop at 10^4932
+            ASSERT_FALSE(outcome.value.has_value()) << text;
+            ++checked;
+            continue;
+        }
         ASSERT_TRUE(outcome.value.has_value()) << outcome.message;
         ASSERT_EQ(bitsOf(*outcome.value), bitsOf(value)) << text << " gave " << describe(*outcome.value);
         ++checked;

@@ -14,7 +14,7 @@ ParseReal: texts near the midpoints between neighbouring extended values (exact 
 random decimal texts over the whole exponent range, the limits of the range, the exponent reading
 rule and random texts from the grammar's alphabet. The expected value is the text's exact value
 rounded to the 64-bit significand (ties to even); a text is invalid when its digits as one whole
-number, or its value, round beyond the largest extended.
+number, or its value, reach 10^4932, the power of ten below the largest extended.
 
 Only the standard library is used; the separator is ".".
 """
@@ -196,12 +196,14 @@ def expected_parse(text):
     significant = (integer_digits + fraction_digits).lstrip("0")
     if not significant:
         return pattern_of(negative, 0, 0)
-    if len(significant) > 5000:  # far beyond the largest extended
+    # Numbers stop below 10^4932 (the largest extended is 1.19E4932): N has at most 4932 digits,
+    # and the value fewer than 4933 before the point.
+    if len(significant) >= 4933:
         return invalid
     whole = int(significant)
-    if round_to_extended(whole, 1) is None:
-        return invalid
     q = exponent - len(fraction_digits)
+    if len(significant) + q >= 4933:
+        return invalid
     # Far below the smallest subnormal the value is 0; this keeps the arithmetic small.
     if len(significant) + q < -4960:
         return pattern_of(negative, 0, 0)
