@@ -5,6 +5,8 @@
 #include "ui_Unit4.h"
 #include "windows/QuadraticEquation.h"
 
+#include <QApplication>
+
 namespace lorven {
 
 TForm4* Form4 = nullptr;
@@ -21,8 +23,11 @@ TForm4::~TForm4() = default;
 void TForm4::Button1Click(QObject*)
 {
     // The main window comes first, so that it is in front (and active after an error box) whatever
-    // happens next. This window stays open behind it.
+    // happens next. This window stays open behind it. The window system confirms the activation only
+    // later; the application takes it as done now, so that a fault below finds the main window
+    // active and the error box gives the activation back to it.
     Form1->showForm();
+    QApplication::setActiveWindow(Form1);
     const std::string roots = quadraticRootsText(ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(),
                                                  ui_->Edit3->text().toStdString());
     Form1->ui().Edit1->setText(QString::fromStdString(roots));

@@ -1,0 +1,285 @@
+// The decimal-to-binary window driven through its own controls and keys: its layout, the digits in
+// its output field, the error box and what a fault leaves, Enter, focus, and hiding on close.
+#include "GuiFixture.h"
+
+#include "app/Project1.h"
+#include "calculator/Unit1.h"
+#include "shell/ErrorBox.h"
+#include "shell/NumberText.h"
+#include "ui_Unit1.h"
+#include "ui_Unit3.h"
+#include "windows/Unit3.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lorven;
+
+class BinaryWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Project1> project;
+    BoxWatch boxes;
+
+    Ui::TForm3& ui() { return Form3->ui(); }
+
+    bool openWindow()
+    {
+        Form1->ui().N16->trigger();
+        return waitActive(Form3);
+    }
+
+    // Types a text into a field as the user does: click into it, select what it holds, type.
+    void type(QLineEdit* field, const QString& text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+        QCOMPARE(field->text(), text);
+    }
+
+    // The part of the button below the input field's bottom row.
+    void clickButton() { QTest::mouseClick(ui().Button1, Qt::LeftButton, {}, QPoint(37, 13)); }
+
+    // The main window's state, which this window never touches.
+    void checkMainWindowUntouched()
+    {
+        QCOMPARE(Form1->ui().Edit1->text(), QStringLiteral("55"));
+        const Registers& registers = Form1->registers();
+        QCOMPARE(registers.FirstOperand, 2.5);
+        QCOMPARE(registers.LastResult, -4.0);
+        QCOMPARE(registers.PendingOp, '-');
+    }
+
+private slots:
+    void init()
+    {
+        SetDecimalSeparator(",");
+        project = startProgram();
+        SetDecimalSeparator(",");
+        Form1->ui().Edit1->setText(QStringLiteral("55"));
+        Registers& registers = Form1->registers();
+        registers.FirstOperand = 2.5;
+        registers.LastResult = -4.0;
+        registers.PendingOp = '-';
+        QVERIFY(openWindow());
+    }
+    void cleanup()
+    {
+        project.reset();
+        QCOMPARE(boxes.takeUnexpected(), QStringList());
+    }
+
+    void controls_stand_where_the_form_puts_them_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("Label1") << "Label1" << QRect(100, 80, 93, 13) << "Десятичное число" << "Десятичное число";
+        QTest::newRow("Label2") << "Label2" << QRect(100, 110, 82, 13) << "Двоичное число" << "Двоичное число";
+        QTest::newRow("Button1") << "Button1" << QRect(312, 100, 75, 25) << "перевести" << "перевести";
+        QTest::newRow("Edit1") << "Edit1" << QRect(288, 80, 121, 21) << "" << "Десятичное число";
+        QTest::newRow("Edit2") << "Edit2" << QRect(100, 120, 121, 21) << "" << "Двоичное число";
+    }
+    void controls_stand_where_the_form_puts_them()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(QString, accessibleName);
+        auto* widget = ui().centralwidget->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        widget->ensurePolished();
+        QVERIFY(widget->isVisible());
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->font().pixelSize(), 11);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), name == "Label1");
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), text);
+            QVERIFY(!button->autoDefault()); // Enter reaches it through the window's key handler only
+            QVERIFY(!button->isDefault());
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            QCOMPARE(field->text(), text);
+            QVERIFY(!field->isReadOnly()); // the output field is editable; nothing reads it
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }
+
+    void the_fields_lie_in_front_of_their_neighbours()
+    {
+        QWidget* central = ui().centralwidget;
+        // The input field's bottom row covers the button's top row ...
+        QCOMPARE(central->childAt(350, 100), ui().Edit1);
+        QCOMPARE(central->childAt(350, 101), ui().Button1);
+        // ... and the output field the bottom rows of its label.
+        QCOMPARE(central->childAt(110, 121), ui().Edit2);
+        QCOMPARE(central->childAt(110, 115), ui().Label2);
+        // The window's surface has the colour of button faces.
+        const QImage picture = Form3->grab().toImage();
+        QCOMPARE(picture.pixelColor(central->mapTo(Form3, QPoint(600, 400))),
+                 QApplication::palette().color(QPalette::Button));
+    }
+
+    void first_activation_focuses_the_button_and_tab_walks_the_fields()
+    {
+        QCOMPARE(QApplication::focusWidget(), ui().Button1);
+        QStringList visited;
+        for (int step = 0; step < 4; ++step) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, QStringList({"Button1", "Edit1", "Edit2", "Button1"}));
+    }
+
+    void the_button_writes_the_binary_digits_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("0") << "0" << "0";
+        QTest::newRow("1") << "1" << "1";
+        QTest::newRow("2") << "2" << "10";
+        QTest::newRow("5") << "5" << "101";
+        QTest::newRow("10") << "10" << "1010";
+        QTest::newRow("100") << "100" << "1100100";
+        QTest::newRow("255") << "255" << "11111111";
+        QTest::newRow("1024") << "1024" << "10000000000";
+        QTest::newRow("largest") << "2147483647" << "1111111111111111111111111111111";
+        QTest::newRow("-5") << "-5" << "-101";
+        QTest::newRow("smallest") << "-2147483648" << "-10000000000000000000000000000000";
+        QTest::newRow("$FF") << "$FF" << "11111111";
+        QTest::newRow("0x10") << "0x10" << "10000";
+        QTest::newRow("leading spaces") << "  6" << "110";
+    }
+    void the_button_writes_the_binary_digits()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, digits);
+        type(ui().Edit2, QStringLiteral("typed by the user"));
+        type(ui().Edit1, number);
+        clickButton();
+        QCOMPARE(ui().Edit2->text(), digits); // replaced whole
+        QCOMPARE(ui().Edit1->text(), number);
+        QCOMPARE(QApplication::activeWindow(), Form3); // the window stays in front
+        // Pressed again, the same result.
+        clickButton();
+        QCOMPARE(ui().Edit2->text(), digits);
+        checkMainWindowUntouched();
+    }
+
+    void a_text_that_is_not_a_whole_number_leaves_the_output_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("empty, button") << "" << "click";
+        QTest::newRow("fraction, Enter in the input") << "2,5" << "Edit1";
+        QTest::newRow("beyond the range, Enter in the output") << "2147483648" << "Edit2";
+        QTest::newRow("below the range, button") << "-2147483649" << "click";
+        QTest::newRow("trailing space, Enter in the input") << "5 " << "Edit1";
+        QTest::newRow("a word, Enter on the button") << "five" << "Button1";
+    }
+    void a_text_that_is_not_a_whole_number_leaves_the_output()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, how);
+        type(ui().Edit1, QStringLiteral("5"));
+        clickButton();
+        QCOMPARE(ui().Edit2->text(), QStringLiteral("101"));
+        type(ui().Edit1, number);
+        const QList<SeenBox> seen = boxes.expectBoxes([&] {
+            if (how == "click") {
+                clickButton();
+            } else {
+                auto* control = ui().centralwidget->findChild<QWidget*>(how);
+                control->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(control, Qt::Key_Return);
+            }
+        });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, QStringLiteral("'%1' is not a valid integer value.").arg(number));
+        QCOMPARE(seen[0].title, applicationTitle());
+        QCOMPARE(ui().Edit2->text(), QStringLiteral("101"));
+        QCOMPARE(ui().Edit1->text(), number);
+        // This window is active again, with the focus where it was.
+        QTRY_COMPARE(QApplication::activeWindow(), Form3);
+        const QString expectedFocus = how == "click" ? QStringLiteral("Button1") : how;
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), expectedFocus);
+        checkMainWindowUntouched();
+    }
+
+    void enter_in_any_control_converts_once_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return);
+        QTest::newRow("Enter in the input") << "Edit1" << int(Qt::Key_Return);
+        QTest::newRow("Enter in the output") << "Edit2" << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter in the input") << "Edit1" << int(Qt::Key_Enter);
+        QTest::newRow("Space on the button") << "Button1" << int(Qt::Key_Space);
+    }
+    void enter_in_any_control_converts_once()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        // The input is empty: each conversion shows one box, so the boxes count the conversions.
+        auto* widget = ui().centralwidget->findChild<QWidget*>(control);
+        widget->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::activeWindow(), Form3);
+        QCOMPARE(QApplication::focusWidget(), widget);
+        const QList<SeenBox> seen =
+            boxes.expectBoxes([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, QStringLiteral("'' is not a valid integer value."));
+        QCOMPARE(ui().Edit2->text(), QString());
+    }
+
+    void enter_in_the_input_writes_the_digits()
+    {
+        type(ui().Edit1, QStringLiteral("-5"));
+        QCOMPARE(QApplication::activeWindow(), Form3);
+        QTest::keyClick(ui().Edit1, Qt::Key_Return);
+        QCOMPARE(ui().Edit2->text(), QStringLiteral("-101"));
+        QCOMPARE(ui().Edit1->text(), QStringLiteral("-5"));
+    }
+
+    void other_keys_only_do_their_ordinary_work_in_the_field()
+    {
+        type(ui().Edit1, QStringLiteral("12"));
+        const QList<SeenBox> seen = boxes.expectBoxes([this] {
+            QTest::keyClick(ui().Edit1, Qt::Key_Escape);
+            QTest::keyClick(ui().Edit1, Qt::Key_Backspace);
+            QTest::keyClicks(ui().Edit1, QStringLiteral("z="));
+        });
+        QCOMPARE(seen.size(), 0);
+        QCOMPARE(ui().Edit1->text(), QStringLiteral("1z="));
+        QCOMPARE(ui().Edit2->text(), QString());
+        QVERIFY(Form3->isVisible());
+        checkMainWindowUntouched();
+    }
+
+    void closing_hides_the_window_and_keeps_its_fields()
+    {
+        type(ui().Edit1, QStringLiteral("10"));
+        clickButton();
+        QVERIFY(Form3->close());
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(openWindow());
+        QCOMPARE(ui().Edit1->text(), QStringLiteral("10"));
+        QCOMPARE(ui().Edit2->text(), QStringLiteral("1010"));
+    }
+};
+
+QTEST_MAIN(BinaryWindowTest)
+#include "BinaryWindowTest.moc"
