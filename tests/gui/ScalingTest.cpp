@@ -1,0 +1,439 @@
+// The four windows on a screen with a device pixel ratio other than 1 (QT_SCALE_FACTOR=1.5, 2): every
+// window and control keeps its logical place and size, no text is cut off that is not cut off at 1 (the
+// digits are deliberately taller than their buttons, and some captions are wider than theirs), and the
+// pictures show the form's colours where the form puts them, at the scaled positions.
+//
+// The test compares with the same program at scale 1: it starts itself again with QT_SCALE_FACTOR=1 and
+// --describe-layout, reads that description and compares it with the one measured here. Registered in
+// ctest once per scale factor.
+#include "GuiFixture.h"
+
+#include "app/Project1.h"
+#include "calculator/Unit1.h"
+#include "shell/NumberText.h"
+#include "ui_Unit1.h"
+#include "ui_Unit4.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <cstdio>
+
+using namespace lorven;
+
+namespace {
+
+// How far a control's text reaches beyond the room the control gives it, in logical pixels; 0 when it
+// fits. Both directions are measured separately.
+struct Overflow {
+    qreal x = 0;
+    qreal y = 0;
+};
+
+// One window or control: its logical geometry (a window's outer geometry) and its text's overflow. A
+// control that the window stretches over its client area (the menu bar, the central widget, a control in
+// a layout) has its size given relative to its parent's: the client area is the outer geometry less
+// the window system's frame, and a frame drawn in device pixels is thinner in logical ones at a higher
+// scale, which leaves a pixel or two more inside; nothing the form places moves with it.
+struct Measured {
+    QRect geometry;
+    bool visible = false;
+    Overflow overflow;
+};
+
+using Layout = QMap<QString, Measured>;
+
+// How far the rectangle text reaches beyond room on each axis (the larger side).
+Overflow beyond(const QRectF& text, const QRectF& room)
+{
+    Overflow result;
+    result.x = std::max({0.0, room.left() - text.left(), text.right() - room.right()});
+    result.y = std::max({0.0, room.top() - text.top(), text.bottom() - room.bottom()});
+    return result;
+}
+
+// Where a single line of text is laid out in room with the alignment, as the styles place it.
+QRectF placedText(const QFontMetricsF& metrics, const QRectF& room, Qt::Alignment alignment, const QString& text)
+{
+    const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+    const Qt::Alignment horizontal = QStyle::visualAlignment(Qt::LeftToRight, alignment) & Qt::AlignHorizontal_Mask;
+    qreal x = room.left();
+    if (horizontal & Qt::AlignHCenter)
+        x = room.left() + (room.width() - size.width()) / 2;
+    else if (horizontal & Qt::AlignRight)
+        x = room.right() - size.width();
+    qreal y = room.top();
+    if (alignment & Qt::AlignVCenter)
+        y = room.top() + (room.height() - size.height()) / 2;
+    else if (alignment & Qt::AlignBottom)
+        y = room.bottom() - size.height();
+    return QRectF(QPointF(x, y), size);
+}
+
+Overflow textOverflow(QWidget* widget)
+{
+    const QFontMetricsF metrics(widget->font());
+    // The text is cut off by the control's own edges.
+    const QRectF edges = QRectF(widget->rect());
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton
+                                                : QStyleOptionButton::None;
+        const QRectF contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return beyond(placedText(metrics, contents, Qt::AlignCenter, button->text()), edges);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const int margin = label->margin();
+        const QRectF contents = QRectF(label->contentsRect()).adjusted(margin, margin, -margin, -margin);
+        return beyond(placedText(metrics, contents, label->alignment(), label->text()), edges);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // A line edit shows one line of its font; its text scrolls, so only the height can fall short.
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        const QRectF room = QRectF(edit->rect())
+                                .adjusted(frame, frame, -frame, -frame)
+                                .marginsRemoved(QMarginsF(edit->textMargins()));
+        const QRectF line = placedText(metrics, room, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("0"));
+        return {0, beyond(line, room).y};
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+        // The titles stand in a row; the last one must end inside the bar.
+        QRect titles;
+        for (QAction* action : bar->actions())
+            titles |= bar->actionGeometry(action);
+        return beyond(QRectF(titles), edges);
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(widget)) {
+        // The guide has no scroll bars: what lies below the viewport is not seen. Count in lines, so
+        // that a line height that differs by a fraction of a pixel does not add up over the page.
+        QTextDocument* document = text->document();
+        const qreal lineHeight = QFontMetricsF(document->defaultFont()).lineSpacing();
+        const qreal hidden = document->size().height() - text->viewport()->height();
+        return {std::max<qreal>(0, document->idealWidth() - text->viewport()->width()),
+                std::max<qreal>(0, std::ceil(hidden / lineHeight))};
+    }
+    return {};
+}
+
+// The program's four windows by name.
+QList<std::pair<QString, TForm*>> allWindows()
+{
+    return {{QStringLiteral("Form1"), Form1},
+            {QStringLiteral("Form2"), Form2},
+            {QStringLiteral("Form3"), Form3},
+            {QStringLiteral("Form4"), Form4}};
+}
+
+QWidget* window(const QString& name)
+{
+    for (const auto& [windowName, form] : allWindows())
+        if (name == windowName)
+            return form;
+    return nullptr;
+}
+
+// Shows every window where the form puts it and waits until each stands there; false when one
+// never appears.
+bool showAllWindows()
+{
+    for (TForm* form : std::initializer_list<TForm*>{Form3, Form2, Form4, Form1})
+        form->showForm();
+    for (const auto& [name, form] : allWindows())
+        if (!QTest::qWaitForWindowExposed(form))
+            return false;
+    QTest::qWait(50); // the outer geometry is applied once the window is framed
+    return true;
+}
+
+// Whether the control's width and height follow its parent's: the main window's own layout (the menu bar
+// across, the central widget both ways) or a layout in the form.
+std::pair<bool, bool> followsParent(QWidget* widget)
+{
+    QWidget* parent = widget->parentWidget();
+    if (auto* window = qobject_cast<QMainWindow*>(parent)) {
+        if (widget == window->menuWidget())
+            return {true, false};
+        if (widget == window->centralWidget())
+            return {true, true};
+    }
+    const bool inLayout = parent->layout() != nullptr && parent->layout()->indexOf(widget) >= 0;
+    return {inLayout, inLayout};
+}
+
+Layout describeLayout()
+{
+    Layout layout;
+    for (const auto& [prefix, top] : allWindows()) {
+        layout[prefix] = {top->frameGeometry(), top->isVisible(), {}};
+        for (QWidget* widget : top->findChildren<QWidget*>()) {
+            const QString name = widget->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+                continue;
+            widget->ensurePolished();
+            const bool visible = widget->isVisibleTo(top);
+            QRect geometry = widget->geometry();
+            const auto [across, down] = followsParent(widget);
+            if (across)
+                geometry.setWidth(geometry.width() - widget->parentWidget()->width());
+            if (down)
+                geometry.setHeight(geometry.height() - widget->parentWidget()->height());
+            layout[prefix + u'/' + name] = {geometry, visible, visible ? textOverflow(widget) : Overflow{}};
+        }
+    }
+    return layout;
+}
+
+QByteArray layoutText(const Layout& layout)
+{
+    QByteArray text;
+    for (auto it = layout.begin(); it != layout.end(); ++it) {
+        const Measured& m = it.value();
+        text += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
+                    .arg(it.key())
+                    .arg(m.geometry.x())
+                    .arg(m.geometry.y())
+                    .arg(m.geometry.width())
+                    .arg(m.geometry.height())
+                    .arg(m.visible ? 1 : 0)
+                    .arg(m.overflow.x, 0, 'f', 3)
+                    .arg(m.overflow.y, 0, 'f', 3)
+                    .toUtf8();
+    }
+    return text;
+}
+
+Layout parseLayout(const QByteArray& text)
+{
+    Layout layout;
+    for (const QByteArray& line : text.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 8)
+            continue;
+        Measured m;
+        m.geometry = QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt());
+        m.visible = fields[5] == "1";
+        m.overflow = {fields[6].toDouble(), fields[7].toDouble()};
+        layout[QString::fromUtf8(fields[0])] = m;
+    }
+    return layout;
+}
+
+// The scale this process runs at, as asked for in the environment.
+qreal requestedScale()
+{
+    bool ok = false;
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? scale : 1.0;
+}
+
+// A text may miss by this much of a logical pixel at another scale: unhinted glyphs at a higher
+// resolution are a fraction of a pixel wider or narrower than hinted ones at 1, which no eye sees.
+constexpr qreal subpixel = 0.5;
+
+} // namespace
+
+class ScalingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Project1> project;
+    BoxWatch boxes;
+    Layout atScaleOne;
+    Layout here;
+
+private slots:
+    void initTestCase()
+    {
+        // The same program at scale 1, measured by a second run of this test program.
+        QProcess reference;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
+        reference.setProcessEnvironment(environment);
+        reference.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--describe-layout")});
+        QVERIFY(reference.waitForFinished(60000));
+        QCOMPARE(reference.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(reference.exitCode() == 0, reference.readAllStandardError().constData());
+        atScaleOne = parseLayout(reference.readAllStandardOutput());
+        QVERIFY(atScaleOne.contains(QStringLiteral("Form1/BitBtn16")));
+
+        SetDecimalSeparator(",");
+        project = startProgram();
+        Form1->updateSeparatorCaption();
+        QVERIFY(showAllWindows());
+        here = describeLayout();
+    }
+    void cleanupTestCase()
+    {
+        project.reset();
+        QCOMPARE(boxes.takeUnexpected(), QStringList());
+    }
+
+    void runs_at_the_scale_asked_for()
+    {
+        const qreal scale = requestedScale();
+        for (const auto& [name, form] : allWindows())
+            QCOMPARE(form->devicePixelRatioF(), scale);
+        QCOMPARE(Form1->grab().devicePixelRatioF(), scale);
+    }
+
+    void every_window_and_control_is_measured_as_at_scale_one()
+    {
+        QCOMPARE(QStringList(here.keys()), QStringList(atScaleOne.keys()));
+    }
+
+    void windows_and_controls_keep_their_logical_geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : atScaleOne.keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void windows_and_controls_keep_their_logical_geometry()
+    {
+        QFETCH(QString, name);
+        QVERIFY(here.contains(name));
+        QCOMPARE(here[name].geometry, atScaleOne[name].geometry);
+        QCOMPARE(here[name].visible, atScaleOne[name].visible);
+    }
+
+    void text_fits_as_well_as_at_scale_one_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (auto it = atScaleOne.begin(); it != atScaleOne.end(); ++it)
+            if (it.value().visible && it.key().contains(u'/'))
+                QTest::newRow(qPrintable(it.key())) << it.key();
+    }
+    void text_fits_as_well_as_at_scale_one()
+    {
+        QFETCH(QString, name);
+        QVERIFY(here.contains(name));
+        const Overflow before = atScaleOne[name].overflow;
+        const Overflow now = here[name].overflow;
+        // What fits at 1 fits here; what is cut off at 1 is cut off no further here.
+        const QString detail = QStringLiteral("%1: beyond the control by %2 x %3 here, %4 x %5 at scale 1")
+                                   .arg(name)
+                                   .arg(now.x)
+                                   .arg(now.y)
+                                   .arg(before.x)
+                                   .arg(before.y);
+        QVERIFY2(now.x <= before.x + subpixel, qPrintable(detail));
+        QVERIFY2(now.y <= before.y + subpixel, qPrintable(detail));
+    }
+
+    void the_measure_sees_text_that_is_cut_off()
+    {
+        // The measure itself: a caption wider than its button is seen, and so is one that fits.
+        QPushButton* button = Form4->ui().Button1;
+        const QString caption = button->text();
+        button->setText(QStringLiteral("1"));
+        const Overflow fits = textOverflow(button);
+        button->setText(caption + caption);
+        const Overflow cut = textOverflow(button);
+        button->setText(caption);
+        QCOMPARE(fits.x, 0.0);
+        QVERIFY(cut.x > 20);
+        // The digits are taller than their buttons, as the form has them.
+        QVERIFY(textOverflow(Form1->ui().BitBtn7).y > 0);
+    }
+
+    void pictures_show_the_colours_at_the_scaled_positions_data()
+    {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("controlName"); // empty: the window's own surface
+        QTest::addColumn<QPoint>("point");        // logical, inside the control
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("main window surface") << "Form1" << "centralwidget" << QPoint(500, 150) << QColor(0, 0, 255);
+        QTest::newRow("main window below the keys") << "Form1" << "centralwidget" << QPoint(10, 340)
+                                                    << QColor(0, 0, 255);
+        QTest::newRow("display") << "Form1" << "Edit1" << QPoint(248, 20) << QColor(0, 128, 0);
+        QTest::newRow("display left end") << "Form1" << "Edit1" << QPoint(4, 20) << QColor(0, 128, 0);
+        QTest::newRow("quadratic window surface") << "Form4" << "centralwidget" << QPoint(400, 300)
+                                                  << QColor(0, 255, 255);
+        QTest::newRow("quadratic window corner") << "Form4" << "centralwidget" << QPoint(5, 5)
+                                                 << QColor(0, 255, 255);
+        const QColor button = QApplication::palette().color(QPalette::Button);
+        QTest::newRow("binary window surface") << "Form3" << "centralwidget" << QPoint(600, 400) << button;
+        QTest::newRow("coefficient field") << "Form4" << "Edit1" << QPoint(60, 10)
+                                           << QApplication::palette().color(QPalette::Base);
+    }
+    void pictures_show_the_colours_at_the_scaled_positions()
+    {
+        QFETCH(QString, windowName);
+        QFETCH(QString, controlName);
+        QFETCH(QPoint, point);
+        QFETCH(QColor, colour);
+        QWidget* top = window(windowName);
+        QVERIFY(top);
+        auto* control = top->findChild<QWidget*>(controlName);
+        QVERIFY(control);
+        const QPixmap picture = top->grab();
+        const qreal scale = picture.devicePixelRatioF();
+        QCOMPARE(picture.size(), (QSizeF(top->size()) * scale).toSize());
+        const QPoint logical = control->mapTo(top, point);
+        const QPoint device = (QPointF(logical) * scale).toPoint();
+        QCOMPARE(picture.toImage().pixelColor(device), colour);
+    }
+
+    void digits_are_drawn_red_inside_their_scaled_buttons_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (int i = 1; i <= 10; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("BitBtn%1").arg(i))) << QStringLiteral("BitBtn%1").arg(i);
+    }
+    void digits_are_drawn_red_inside_their_scaled_buttons()
+    {
+        QFETCH(QString, name);
+        auto* button = Form1->findChild<QPushButton*>(name);
+        QVERIFY(button);
+        const QImage picture = Form1->grab().toImage();
+        const qreal scale = picture.devicePixelRatioF();
+        const QRect logical(button->mapTo(Form1, QPoint(0, 0)), button->size());
+        const QRect device((QPointF(logical.topLeft()) * scale).toPoint(), (QSizeF(logical.size()) * scale).toSize());
+        // The digit's strokes: pure red pixels, in the middle third of the button across, and none
+        // beside the button where the blue surface is.
+        int red = 0;
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left() + device.width() / 3; x < device.right() - device.width() / 3; ++x)
+                if (picture.pixelColor(x, y) == QColor(255, 0, 0))
+                    ++red;
+        QVERIFY2(red >= 4 * scale * scale, qPrintable(QStringLiteral("%1 red pixels").arg(red)));
+        const QPoint besideButton = (QPointF(logical.left() - 3, logical.center().y()) * scale).toPoint();
+        QCOMPARE(picture.pixelColor(besideButton), QColor(0, 0, 255));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 2 && qstrcmp(argv[1], "--describe-layout") == 0) {
+        // The reference run: start the program, show every window, describe it, end.
+        SetDecimalSeparator(",");
+        auto project = startProgram();
+        Form1->updateSeparatorCaption();
+        if (!showAllWindows())
+            return 1;
+        const QByteArray text = layoutText(describeLayout());
+        std::fwrite(text.constData(), 1, text.size(), stdout);
+        return 0;
+    }
+    ScalingTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ScalingTest.moc"
