@@ -1,7 +1,36 @@
 #!/usr/bin/env bash
-# Renders each of the four windows to a PNG under a virtual X display: scripts/screenshots.sh [folder]
+# Renders each of the four windows to PNG files under a virtual X display, at device pixel ratios 1 and 2:
+#   scripts/screenshots.sh [folder]      (default build/screenshots)
+# writes main-window.png, main-window@2x.png, quadratic-window.png, ... The pictures are made under
+# Russian regional settings (LC_ALL=ru_RU.UTF-8), so the comma button shows ",". SCALES="1 1.5 2" picks
+# other factors; BUILD_DIR=dir takes window-shots from a build of your own instead of building build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${1:-build/screenshots}"
-scripts/setup.sh xvfb xauth >/dev/null
-xvfb-run -a -s "-screen 0 1280x800x24" build/tests/window-shots "$folder" 2>/dev/null
+scales="${SCALES:-1 2}"
+
+build="${BUILD_DIR:-build}"
+if [ -z "${BUILD_DIR:-}" ]; then
+    scripts/setup.sh --target window-shots xvfb xauth locales >/dev/null
+fi
+
+locale_name=ru_RU.UTF-8
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+    if [ "$(id -u)" -eq 0 ]; then
+        sed -i -E 's/^# *(ru_RU\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+        locale-gen >/dev/null
+    else
+        echo "The locale ru_RU.UTF-8 is missing (sudo locale-gen ru_RU.UTF-8); the pictures use C.UTF-8." >&2
+        locale_name=C.UTF-8
+    fi
+fi
+
+for scale in $scales; do
+    suffix=""
+    [ "$scale" = 1 ] || suffix="@${scale}x"
+    # A screen of 1280 x 800 logical pixels at every scale, so that the windows stand where they do at 1.
+    width=$(awk -v s="$scale" 'BEGIN { printf "%d", 1280 * s }')
+    height=$(awk -v s="$scale" 'BEGIN { printf "%d", 800 * s }')
+    LC_ALL="$locale_name" QT_SCALE_FACTOR="$scale" \
+        xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$build/tests/window-shots" "$folder" "$suffix" 2>/dev/null
+done

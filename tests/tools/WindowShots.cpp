@@ -1,4 +1,9 @@
-// Renders each of the four windows to a PNG file: window-shots OUTPUT_DIR [scale-suffix]
+// Renders each of the four windows to a PNG file: window-shots OUTPUT_DIR [SUFFIX]
+//
+// The windows are drawn at the device pixel ratio of the screen, which QT_SCALE_FACTOR sets: with
+// QT_SCALE_FACTOR=2 the main window's picture is 1088 x 750 pixels for its 544 x 375 logical ones. The
+// suffix goes before ".png" (main-window@2x.png); without one, a scale other than 1 adds "@<scale>x".
+// The comma button shows the separator of the regional settings (LC_ALL=ru_RU.UTF-8 gives ",").
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "windows/Unit2.h"
@@ -16,10 +21,14 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(folder);
 
     lorven::Project1 project;
+    const qreal scale = lorven::Form1->devicePixelRatioF();
+    if (argc <= 2 && scale != 1.0)
+        suffix = QStringLiteral("@%1x").arg(scale);
+
     const std::pair<QWidget*, const char*> windows[] = {
         {lorven::Form1, "main-window"},
         {lorven::Form4, "quadratic-window"},
@@ -30,10 +39,14 @@ int main(int argc, char* argv[])
     for (const auto& [window, name] : windows) {
         window->show();
         window->raise();
+        if (!QTest::qWaitForWindowExposed(window))
+            std::fprintf(stderr, "%s was not shown\n", name);
         QTest::qWait(300);
         const QString path = QStringLiteral("%1/%2%3.png").arg(folder, QString::fromLatin1(name), suffix);
-        if (window->grab().save(path)) {
-            std::printf("%s\n", qPrintable(path));
+        const QPixmap picture = window->grab();
+        if (picture.save(path)) {
+            std::printf("%s (%dx%d pixels, scale %g)\n", qPrintable(path), picture.width(), picture.height(),
+                        picture.devicePixelRatioF());
         } else {
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
             ++failures;
