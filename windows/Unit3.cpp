@@ -2,6 +2,7 @@
 
 #include "ui_Unit3.h"
 #include "windows/BinaryConversion.h"
+#include "windows/LabelSizing.h"
 
 namespace lorven {
 
@@ -10,6 +11,7 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm3>())
 {
     ui_->setupUi(this);
+    growAutoSizeLabels(this);
     bindEvents(clickHandlers<TForm3>(this, {{"Button1Click", &TForm3::Button1Click}}),
                keyPressHandlers<TForm3>(this, {{"FormKeyPress", &TForm3::FormKeyPress}}));
 }

@@ -3,6 +3,7 @@
 #include "calculator/Unit1.h"
 #include "ui_Unit1.h"
 #include "ui_Unit4.h"
+#include "windows/LabelSizing.h"
 #include "windows/QuadraticEquation.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ TForm4* Form4 = nullptr;
 TForm4::TForm4(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm4>())
 {
     ui_->setupUi(this);
+    growAutoSizeLabels(this);
     bindEvents(clickHandlers<TForm4>(this, {{"Button1Click", &TForm4::Button1Click}}),
                keyPressHandlers<TForm4>(this, {{"FormKeyPress", &TForm4::FormKeyPress}}));
 }

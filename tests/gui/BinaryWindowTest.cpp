@@ -100,9 +100,19 @@ private slots:
         QVERIFY2(widget, qPrintable(name));
         widget->ensurePolished();
         QVERIFY(widget->isVisible());
-        QCOMPARE(widget->geometry(), geometry);
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label) {
+            // A label keeps its place and grows to the right where the stand-in font is wider than the
+            // one its width was measured with: its whole text shows.
+            QCOMPARE(label->pos(), geometry.topLeft());
+            QCOMPARE(label->height(), geometry.height());
+            QCOMPARE(label->width(), qMax(geometry.width(), label->sizeHint().width()));
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        } else {
+            QCOMPARE(widget->geometry(), geometry);
+        }
         QCOMPARE(widget->font().pixelSize(), 11);
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label) {
             QCOMPARE(label->text(), text);
             QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), name == "Label1");
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {

@@ -158,6 +158,7 @@ private slots:
         Form2->resize(900, 300);
         QTRY_COMPARE(view()->size(), QSize(900, 300));
         QCOMPARE(view()->font().pixelSize(), 11);
+        QCOMPARE(view()->tabStopDistance(), 48.0); // half an inch at 96 dots per inch, as in a rich-text view
         QCOMPARE(view()->font().family(), QStringLiteral("MS Sans Serif"));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view());
         QVERIFY(accessible);
