@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything if needed and runs every test: the core tests in parallel, then the window
-# tests (offscreen) and the sound test (a private PulseAudio server) one at a time.
+# Builds everything if needed and runs every test: the core tests in parallel, the window tests
+# (offscreen) and the sound test (a private PulseAudio server) one at a time; then the whole suite
+# again in a build with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,17 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2 "$@"
+
+# The whole suite again, built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer;
+# any report fails the test that made it. LORVEN_SKIP_SANITIZERS=1 leaves this pass out.
+if [ "${LORVEN_SKIP_SANITIZERS:-0}" != 1 ]; then
+    if [ ! -f build-asan/build.ninja ]; then
+        cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVEN_SANITIZE=ON \
+            -DLORVEN_BUILD_BENCHMARKS=OFF
+    fi
+    cmake --build build-asan
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    # The package test installs the release build; fuzzing has its own sanitized build.
+    ctest --test-dir build-asan --output-on-failure -j2 -E 'debian_package_test|fuzz' "$@"
+fi
