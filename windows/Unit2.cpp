@@ -10,7 +10,7 @@ TForm2::TForm2(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2
 {
     ui_->setupUi(this);
     bindEvents(clickHandlers<TForm2>(this, {{"Button1Click", &TForm2::Button1Click}}),
-               keyPressHandlers<TForm2>(this, {{"FormKeyPress", &TForm2::FormKeyPress}}));
+        keyPressHandlers<TForm2>(this, {{"FormKeyPress", &TForm2::FormKeyPress}}));
 }
 
 TForm2::~TForm2() = default;

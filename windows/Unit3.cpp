@@ -13,7 +13,7 @@ TForm3::TForm3(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm3
     ui_->setupUi(this);
     growAutoSizeLabels(this);
     bindEvents(clickHandlers<TForm3>(this, {{"Button1Click", &TForm3::Button1Click}}),
-               keyPressHandlers<TForm3>(this, {{"FormKeyPress", &TForm3::FormKeyPress}}));
+        keyPressHandlers<TForm3>(this, {{"FormKeyPress", &TForm3::FormKeyPress}}));
 }
 
 TForm3::~TForm3() = default;

@@ -17,7 +17,7 @@ TForm4::TForm4(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm4
     ui_->setupUi(this);
     growAutoSizeLabels(this);
     bindEvents(clickHandlers<TForm4>(this, {{"Button1Click", &TForm4::Button1Click}}),
-               keyPressHandlers<TForm4>(this, {{"FormKeyPress", &TForm4::FormKeyPress}}));
+        keyPressHandlers<TForm4>(this, {{"FormKeyPress", &TForm4::FormKeyPress}}));
 }
 
 TForm4::~TForm4() = default;
@@ -30,8 +30,8 @@ void TForm4::Button1Click(QObject*)
     // active and the error box gives the activation back to it.
     Form1->showForm();
     QApplication::setActiveWindow(Form1);
-    const std::string roots = quadraticRootsText(ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(),
-                                                 ui_->Edit3->text().toStdString());
+    const std::string roots = quadraticRootsText(
+        ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(), ui_->Edit3->text().toStdString());
     Form1->ui().Edit1->setText(QString::fromStdString(roots));
 }
 

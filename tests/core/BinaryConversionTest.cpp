@@ -78,7 +78,7 @@ TEST(BinaryConversion, DigitsReadBackAsTheNumberForEveryBitPattern)
 TEST(BinaryConversion, TextsThatAreNotWholeNumbersFault)
 {
     for (const char* text : {"", " ", "2,5", "2.5", "2147483648", "-2147483649", "5 ", "1E3", "- 5", "$", "$100000000",
-                             "abc", "0b101", "١٢"}) {
+             "abc", "0b101", "١٢"}) {
         try {
             const std::string digits = binaryDigitsText(text);
             ADD_FAILURE() << "'" << text << "' gave " << digits;

@@ -108,9 +108,9 @@ TEST_F(QuadraticEquation, RootsAreRightToFifteenDigitsWhereTheTextbookFormulaCan
         const char* shown;
     } rows[] = {
         // B² ≫ 4AC: −B + √D cancels for one root.
-        {{"1", "1E8", "1"}, "-1E-8 -100000000"},              // -1.0000000000000001e-8, -99999999.99999999
-        {{"1", "-1E10", "1"}, "10000000000 1E-10"},           // 9999999999.9999999999, 1.0000000000000000000001e-10
-        {{"0,001", "100000", "0,001"}, "-1E-8 -100000000"},   // -1.00000000000000012e-8, -99999999.9999999879
+        {{"1", "1E8", "1"}, "-1E-8 -100000000"}, // -1.0000000000000001e-8, -99999999.99999999
+        {{"1", "-1E10", "1"}, "10000000000 1E-10"}, // 9999999999.9999999999, 1.0000000000000000000001e-10
+        {{"0,001", "100000", "0,001"}, "-1E-8 -100000000"}, // -1.00000000000000012e-8, -99999999.9999999879
         {{"1", "1E150", "1"}, "-1E-150 -1E150"},
         // B² ≈ 4AC: the discriminant itself cancels.
         {{"1", "-2", "0,9999999999999999"}, "1,00000001053671 0,999999989463288"},
@@ -125,8 +125,9 @@ TEST_F(QuadraticEquation, RootsAreRightToFifteenDigitsWhereTheTextbookFormulaCan
 TEST_F(QuadraticEquation, OneRootOnlyWhenTheDiscriminantIsExactlyZero)
 {
     // B = −2^-25 and C = 2^-52: B² = 4AC exactly, so one root, −B / 2A = 2^-26.
-    EXPECT_EQ(quadraticRootsText("1", "-0,0000000298023223876953125", "0,0000000000000002220446049250313080847263336181640625"),
-              "1,49011611938477E-8");
+    EXPECT_EQ(quadraticRootsText(
+                  "1", "-0,0000000298023223876953125", "0,0000000000000002220446049250313080847263336181640625"),
+        "1,49011611938477E-8");
     // A difference of one unit in the last place of C makes two roots.
     EXPECT_EQ(quadraticRootsText("1", "-2", "1,0000000000000002"), "Данное уравнение не имеет решения");
     EXPECT_EQ(quadraticRootsText("1", "-2", "0,99999999999999989"), "1,00000001053671 0,999999989463288");

@@ -84,11 +84,16 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("Label1") << "Label1" << QRect(100, 80, 93, 13) << "Десятичное число" << "Десятичное число";
-        QTest::newRow("Label2") << "Label2" << QRect(100, 110, 82, 13) << "Двоичное число" << "Двоичное число";
-        QTest::newRow("Button1") << "Button1" << QRect(312, 100, 75, 25) << "перевести" << "перевести";
-        QTest::newRow("Edit1") << "Edit1" << QRect(288, 80, 121, 21) << "" << "Десятичное число";
-        QTest::newRow("Edit2") << "Edit2" << QRect(100, 120, 121, 21) << "" << "Двоичное число";
+        QTest::newRow("Label1") << "Label1" << QRect(100, 80, 93, 13) << "Десятичное число"
+                                << "Десятичное число";
+        QTest::newRow("Label2") << "Label2" << QRect(100, 110, 82, 13) << "Двоичное число"
+                                << "Двоичное число";
+        QTest::newRow("Button1") << "Button1" << QRect(312, 100, 75, 25) << "перевести"
+                                 << "перевести";
+        QTest::newRow("Edit1") << "Edit1" << QRect(288, 80, 121, 21) << ""
+                               << "Десятичное число";
+        QTest::newRow("Edit2") << "Edit2" << QRect(100, 120, 121, 21) << ""
+                               << "Двоичное число";
     }
     void controls_stand_where_the_form_puts_them()
     {
@@ -140,7 +145,7 @@ private slots:
         // The window's surface has the colour of button faces.
         const QImage picture = Form3->grab().toImage();
         QCOMPARE(picture.pixelColor(central->mapTo(Form3, QPoint(600, 400))),
-                 QApplication::palette().color(QPalette::Button));
+            QApplication::palette().color(QPalette::Button));
     }
 
     void first_activation_focuses_the_button_and_tab_walks_the_fields()
@@ -158,20 +163,34 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("digits");
-        QTest::newRow("0") << "0" << "0";
-        QTest::newRow("1") << "1" << "1";
-        QTest::newRow("2") << "2" << "10";
-        QTest::newRow("5") << "5" << "101";
-        QTest::newRow("10") << "10" << "1010";
-        QTest::newRow("100") << "100" << "1100100";
-        QTest::newRow("255") << "255" << "11111111";
-        QTest::newRow("1024") << "1024" << "10000000000";
-        QTest::newRow("largest") << "2147483647" << "1111111111111111111111111111111";
-        QTest::newRow("-5") << "-5" << "-101";
-        QTest::newRow("smallest") << "-2147483648" << "-10000000000000000000000000000000";
-        QTest::newRow("$FF") << "$FF" << "11111111";
-        QTest::newRow("0x10") << "0x10" << "10000";
-        QTest::newRow("leading spaces") << "  6" << "110";
+        QTest::newRow("0") << "0"
+                           << "0";
+        QTest::newRow("1") << "1"
+                           << "1";
+        QTest::newRow("2") << "2"
+                           << "10";
+        QTest::newRow("5") << "5"
+                           << "101";
+        QTest::newRow("10") << "10"
+                            << "1010";
+        QTest::newRow("100") << "100"
+                             << "1100100";
+        QTest::newRow("255") << "255"
+                             << "11111111";
+        QTest::newRow("1024") << "1024"
+                              << "10000000000";
+        QTest::newRow("largest") << "2147483647"
+                                 << "1111111111111111111111111111111";
+        QTest::newRow("-5") << "-5"
+                            << "-101";
+        QTest::newRow("smallest") << "-2147483648"
+                                  << "-10000000000000000000000000000000";
+        QTest::newRow("$FF") << "$FF"
+                             << "11111111";
+        QTest::newRow("0x10") << "0x10"
+                              << "10000";
+        QTest::newRow("leading spaces") << "  6"
+                                        << "110";
     }
     void the_button_writes_the_binary_digits()
     {
@@ -193,12 +212,18 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("how");
-        QTest::newRow("empty, button") << "" << "click";
-        QTest::newRow("fraction, Enter in the input") << "2,5" << "Edit1";
-        QTest::newRow("beyond the range, Enter in the output") << "2147483648" << "Edit2";
-        QTest::newRow("below the range, button") << "-2147483649" << "click";
-        QTest::newRow("trailing space, Enter in the input") << "5 " << "Edit1";
-        QTest::newRow("a word, Enter on the button") << "five" << "Button1";
+        QTest::newRow("empty, button") << ""
+                                       << "click";
+        QTest::newRow("fraction, Enter in the input") << "2,5"
+                                                      << "Edit1";
+        QTest::newRow("beyond the range, Enter in the output") << "2147483648"
+                                                               << "Edit2";
+        QTest::newRow("below the range, button") << "-2147483649"
+                                                 << "click";
+        QTest::newRow("trailing space, Enter in the input") << "5 "
+                                                            << "Edit1";
+        QTest::newRow("a word, Enter on the button") << "five"
+                                                     << "Button1";
     }
     void a_text_that_is_not_a_whole_number_leaves_the_output()
     {
@@ -248,8 +273,8 @@ private slots:
         widget->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::activeWindow(), Form3);
         QCOMPARE(QApplication::focusWidget(), widget);
-        const QList<SeenBox> seen =
-            boxes.expectBoxes([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
+        const QList<SeenBox> seen
+            = boxes.expectBoxes([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'' is not a valid integer value."));
         QCOMPARE(ui().Edit2->text(), QString());

@@ -78,11 +78,14 @@ const char* const guideLines[] = {
     "Для решения квадратных уравнений: нажимаем F3 и перед нами открывается окошко с полями для ввода коэффициентов, ", // 50
     "например нам нужно решить уравнение вида:", // 51
     "X^2 +5x +6 =0", // 52
-    "Мы вводим в соответствующие поля 1 5 6 - и нажимаем энтер, в поле результат будут корни нашего уравнения в нашем случае: -2 -", // 53
+    "Мы вводим в соответствующие поля 1 5 6 - и нажимаем энтер, в поле результат будут корни нашего уравнения в нашем "
+    "случае: -2 -", // 53
     "3.", // 54
-    "Для нахождения тригонометрических функций, например нам нужно найти «Синус 45» - пишем 45 и вызываем нужный пункт меню.", // 55
+    "Для нахождения тригонометрических функций, например нам нужно найти «Синус 45» - пишем 45 и вызываем нужный пункт "
+    "меню.", // 55
     "Аналогично поступаем с остальными функциями.", // 56
-    "Для вычисления факториала, например факториал 5, нужно написать 5 и в меню выбрать соответствующий пункт, нажать энтер и ", // 57
+    "Для вычисления факториала, например факториал 5, нужно написать 5 и в меню выбрать соответствующий пункт, нажать "
+    "энтер и ", // 57
     "ещё раз нажать энтер\".", // 58
     "", // 59
     "Все пожилания принимаются на адрес:", // 60
@@ -142,7 +145,8 @@ private slots:
         QCOMPARE(shown.size(), 61);
         for (int line = 0; line < 61; ++line)
             QVERIFY2(shown[line] == expected[line],
-                     qPrintable(QStringLiteral("line %1: '%2' instead of '%3'").arg(line + 1).arg(shown[line], expected[line])));
+                qPrintable(
+                    QStringLiteral("line %1: '%2' instead of '%3'").arg(line + 1).arg(shown[line], expected[line])));
         // Plain paragraphs: no formatting of their own.
         for (QTextBlock block = view()->document()->begin(); block.isValid(); block = block.next()) {
             QVERIFY(!block.charFormat().fontWeight() || block.charFormat().fontWeight() == QFont::Normal);
@@ -245,8 +249,8 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, selected);
         QTextCursor cursor = view()->textCursor();
-        cursor.setPosition(position >= 0 ? position
-                                         : view()->document()->findBlockByNumber(-position - 1).position() + 3);
+        cursor.setPosition(
+            position >= 0 ? position : view()->document()->findBlockByNumber(-position - 1).position() + 3);
         cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, selected);
         view()->setTextCursor(cursor);
         QCOMPARE(QApplication::activeWindow(), Form2);

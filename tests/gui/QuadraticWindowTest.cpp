@@ -33,8 +33,8 @@ void fillRegisters(Registers& registers)
 
 bool registersUntouched(const Registers& registers)
 {
-    return registers.FirstOperand == 7.25 && registers.SecondOperand == -3.5 && registers.LastResult == 1e-7 &&
-           registers.PendingOp == '/';
+    return registers.FirstOperand == 7.25 && registers.SecondOperand == -3.5 && registers.LastResult == 1e-7
+        && registers.PendingOp == '/';
 }
 
 } // namespace
@@ -100,13 +100,20 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("Label1") << "Label1" << QRect(30, 80, 80, 13) << "Коэффициент A" << "Коэффициент A";
-        QTest::newRow("Label2") << "Label2" << QRect(30, 120, 80, 13) << "Коэффициент B" << "Коэффициент B";
-        QTest::newRow("Label3") << "Label3" << QRect(30, 160, 80, 13) << "Коэффициент C" << "Коэффициент C";
-        QTest::newRow("Button1") << "Button1" << QRect(200, 80, 75, 25) << "Вычислить корни" << "Вычислить корни";
-        QTest::newRow("Edit1") << "Edit1" << QRect(120, 80, 121, 21) << "" << "Коэффициент A";
-        QTest::newRow("Edit2") << "Edit2" << QRect(120, 120, 121, 21) << "" << "Коэффициент B";
-        QTest::newRow("Edit3") << "Edit3" << QRect(120, 160, 121, 21) << "" << "Коэффициент C";
+        QTest::newRow("Label1") << "Label1" << QRect(30, 80, 80, 13) << "Коэффициент A"
+                                << "Коэффициент A";
+        QTest::newRow("Label2") << "Label2" << QRect(30, 120, 80, 13) << "Коэффициент B"
+                                << "Коэффициент B";
+        QTest::newRow("Label3") << "Label3" << QRect(30, 160, 80, 13) << "Коэффициент C"
+                                << "Коэффициент C";
+        QTest::newRow("Button1") << "Button1" << QRect(200, 80, 75, 25) << "Вычислить корни"
+                                 << "Вычислить корни";
+        QTest::newRow("Edit1") << "Edit1" << QRect(120, 80, 121, 21) << ""
+                               << "Коэффициент A";
+        QTest::newRow("Edit2") << "Edit2" << QRect(120, 120, 121, 21) << ""
+                               << "Коэффициент B";
+        QTest::newRow("Edit3") << "Edit3" << QRect(120, 160, 121, 21) << ""
+                               << "Коэффициент C";
     }
     void controls_stand_where_the_form_puts_them()
     {
@@ -192,22 +199,67 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("1 5 6") << "1" << "5" << "6" << "-2 -3";
-        QTest::newRow("1 -3 2") << "1" << "-3" << "2" << "2 1";
-        QTest::newRow("2 -3 1") << "2" << "-3" << "1" << "1 0,5";
-        QTest::newRow("2 5 2") << "2" << "5" << "2" << "-0,5 -2";
-        QTest::newRow("-1 -5 -6") << "-1" << "-5" << "-6" << "-3 -2";
-        QTest::newRow("3 -7 2") << "3" << "-7" << "2" << "2 0,333333333333333";
-        QTest::newRow("1 0 -2") << "1" << "0" << "-2" << "1,4142135623731 -1,4142135623731";
-        QTest::newRow("0,5 -1,5 1") << "0,5" << "-1,5" << "1" << "2 1";
-        QTest::newRow("1 1 0") << "1" << "1" << "0" << "0 -1";
-        QTest::newRow("1 -2 1") << "1" << "-2" << "1" << "1";
-        QTest::newRow("4 4 1") << "4" << "4" << "1" << "-0,5";
-        QTest::newRow("1 0 0") << "1" << "0" << "0" << "0";
-        QTest::newRow("1 0 1") << "1" << "0" << "1" << "Данное уравнение не имеет решения";
+        QTest::newRow("1 5 6") << "1"
+                               << "5"
+                               << "6"
+                               << "-2 -3";
+        QTest::newRow("1 -3 2") << "1"
+                                << "-3"
+                                << "2"
+                                << "2 1";
+        QTest::newRow("2 -3 1") << "2"
+                                << "-3"
+                                << "1"
+                                << "1 0,5";
+        QTest::newRow("2 5 2") << "2"
+                               << "5"
+                               << "2"
+                               << "-0,5 -2";
+        QTest::newRow("-1 -5 -6") << "-1"
+                                  << "-5"
+                                  << "-6"
+                                  << "-3 -2";
+        QTest::newRow("3 -7 2") << "3"
+                                << "-7"
+                                << "2"
+                                << "2 0,333333333333333";
+        QTest::newRow("1 0 -2") << "1"
+                                << "0"
+                                << "-2"
+                                << "1,4142135623731 -1,4142135623731";
+        QTest::newRow("0,5 -1,5 1") << "0,5"
+                                    << "-1,5"
+                                    << "1"
+                                    << "2 1";
+        QTest::newRow("1 1 0") << "1"
+                               << "1"
+                               << "0"
+                               << "0 -1";
+        QTest::newRow("1 -2 1") << "1"
+                                << "-2"
+                                << "1"
+                                << "1";
+        QTest::newRow("4 4 1") << "4"
+                               << "4"
+                               << "1"
+                               << "-0,5";
+        QTest::newRow("1 0 0") << "1"
+                               << "0"
+                               << "0"
+                               << "0";
+        QTest::newRow("1 0 1") << "1"
+                               << "0"
+                               << "1"
+                               << "Данное уравнение не имеет решения";
         // Roots right to 15 digits where −B ± √D cancels.
-        QTest::newRow("1 1E8 1") << "1" << "1E8" << "1" << "-1E-8 -100000000";
-        QTest::newRow("1 0,1 0,0025") << "1" << "0,1" << "0,0025" << "-0,0499999995251168 -0,0500000004748832";
+        QTest::newRow("1 1E8 1") << "1"
+                                 << "1E8"
+                                 << "1"
+                                 << "-1E-8 -100000000";
+        QTest::newRow("1 0,1 0,0025") << "1"
+                                      << "0,1"
+                                      << "0,0025"
+                                      << "-0,0499999995251168 -0,0500000004748832";
     }
     void the_button_writes_the_roots_into_the_main_display()
     {
@@ -236,16 +288,46 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty fields") << "" << "" << "" << "'' is not a valid floating point value.";
-        QTest::newRow("B empty, C not read") << "1" << "" << "zzz" << "'' is not a valid floating point value.";
-        QTest::newRow("A a word") << "Edit1" << "5" << "6" << "'Edit1' is not a valid floating point value.";
-        QTest::newRow("C with a point") << "1" << "5" << "6.5" << "'6.5' is not a valid floating point value.";
-        QTest::newRow("A beyond the double range") << "1E400" << "x" << "y" << "Floating point overflow.";
-        QTest::newRow("D beyond the double range") << "1" << "1E200" << "1" << "Floating point overflow.";
-        QTest::newRow("a root beyond the double range") << "1E-310" << "1" << "0" << "Floating point overflow.";
-        QTest::newRow("A 0, dividend 0") << "0" << "5" << "6" << "Invalid floating point operation.";
-        QTest::newRow("A 0, B 0") << "0" << "0" << "6" << "Invalid floating point operation.";
-        QTest::newRow("A 0, dividend 10") << "0" << "-5" << "6" << "Floating point division by zero.";
+        QTest::newRow("empty fields") << ""
+                                      << ""
+                                      << ""
+                                      << "'' is not a valid floating point value.";
+        QTest::newRow("B empty, C not read") << "1"
+                                             << ""
+                                             << "zzz"
+                                             << "'' is not a valid floating point value.";
+        QTest::newRow("A a word") << "Edit1"
+                                  << "5"
+                                  << "6"
+                                  << "'Edit1' is not a valid floating point value.";
+        QTest::newRow("C with a point") << "1"
+                                        << "5"
+                                        << "6.5"
+                                        << "'6.5' is not a valid floating point value.";
+        QTest::newRow("A beyond the double range") << "1E400"
+                                                   << "x"
+                                                   << "y"
+                                                   << "Floating point overflow.";
+        QTest::newRow("D beyond the double range") << "1"
+                                                   << "1E200"
+                                                   << "1"
+                                                   << "Floating point overflow.";
+        QTest::newRow("a root beyond the double range") << "1E-310"
+                                                        << "1"
+                                                        << "0"
+                                                        << "Floating point overflow.";
+        QTest::newRow("A 0, dividend 0") << "0"
+                                         << "5"
+                                         << "6"
+                                         << "Invalid floating point operation.";
+        QTest::newRow("A 0, B 0") << "0"
+                                  << "0"
+                                  << "6"
+                                  << "Invalid floating point operation.";
+        QTest::newRow("A 0, dividend 10") << "0"
+                                          << "-5"
+                                          << "6"
+                                          << "Floating point division by zero.";
     }
     void a_fault_leaves_the_display_the_fields_and_the_registers()
     {
@@ -257,8 +339,8 @@ private slots:
         typeCoefficients(a, b, c);
         QCOMPARE(QApplication::activeWindow(), Form4);
         bool mainWindowInFront = false;
-        const QList<SeenBox> seen = boxes.expectBoxes([this] { clickButton(); },
-                                                      [&] { mainWindowInFront = Form1->isVisible(); });
+        const QList<SeenBox> seen
+            = boxes.expectBoxes([this] { clickButton(); }, [&] { mainWindowInFront = Form1->isVisible(); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, message);
         QCOMPARE(seen[0].title, applicationTitle());
@@ -294,8 +376,8 @@ private slots:
         widget->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::activeWindow(), Form4);
         QCOMPARE(QApplication::focusWidget(), widget);
-        const QList<SeenBox> seen =
-            boxes.expectBoxes([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
+        const QList<SeenBox> seen
+            = boxes.expectBoxes([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'' is not a valid floating point value."));
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
@@ -368,8 +450,12 @@ private slots:
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one root") << "1" << "1" << "";
-        QTest::newRow("two roots") << "0" << "2 0" << "'2 0' is not a valid floating point value.";
+        QTest::newRow("one root") << "1"
+                                  << "1"
+                                  << "";
+        QTest::newRow("two roots") << "0"
+                                   << "2 0"
+                                   << "'2 0' is not a valid floating point value.";
     }
     void the_main_window_reads_a_single_root_as_a_number_and_two_roots_as_text()
     {
