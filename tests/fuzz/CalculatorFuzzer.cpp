@@ -37,13 +37,43 @@ using lorven::fuzz::finding;
 namespace {
 
 enum Command : std::uint8_t {
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Separator, Clear,
-    Add, Subtract, Multiply, Divide, Power, Percent, Evaluate,
-    SquareRoot, Sine, Cosine, Tangent, Cotangent, Arcsine, Arccosine, Arctangent, Arccotangent,
-    Factorial, ChangeSign,
-    Store1, Store2, Store3, Recall1, Recall2, Recall3,
-    SetText,        // then a length byte and that many bytes: the new display text
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Separator,
+    Clear,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Percent,
+    Evaluate,
+    SquareRoot,
+    Sine,
+    Cosine,
+    Tangent,
+    Cotangent,
+    Arcsine,
+    Arccosine,
+    Arctangent,
+    Arccotangent,
+    Factorial,
+    ChangeSign,
+    Store1,
+    Store2,
+    Store3,
+    Recall1,
+    Recall2,
+    Recall3,
+    SetText, // then a length byte and that many bytes: the new display text
     AppendRepeated, // then a character and two bytes of count (up to 6000): appended that often
     ChangeSeparator, // then a byte choosing ",", "." or "٫"
     CommandCount
@@ -83,7 +113,7 @@ Fault classify(const Exception& fault, const std::string& display)
         if (message == "'" + display + "' is not a valid integer value")
             return Fault::ConvertInteger;
         finding("a conversion fault whose message does not quote the display text whole",
-                message + "\n    display: " + display);
+            message + "\n    display: " + display);
     }
     if (kind == typeid(EInvalidOp) && message == "Invalid floating point operation")
         return Fault::InvalidOp;
@@ -91,8 +121,8 @@ Fault classify(const Exception& fault, const std::string& display)
         return Fault::ZeroDivide;
     if (kind == typeid(EOverflow) && message == "Floating point overflow")
         return Fault::Overflow;
-    finding("a fault of a kind or with a message the calculator does not have",
-            std::string(kind.name()) + ": " + message);
+    finding(
+        "a fault of a kind or with a message the calculator does not have", std::string(kind.name()) + ": " + message);
 }
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -132,18 +162,15 @@ template <typename Where> void checkInvariants(const Machine& machine, const Whe
     for (double value : {r.FirstOperand, r.SecondOperand, r.LastResult})
         check(std::isfinite(value), "a register holds an infinity or a NaN", after);
     check(r.PendingOp == 0 || std::memchr(kOperators, r.PendingOp, sizeof kOperators) != nullptr,
-          "PendingOp is neither 0 nor an operator", after);
+        "PendingOp is neither 0 nor an operator", after);
 }
 
 const char* commandName(int command)
 {
-    static const char* const names[] = {
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "separator", "clear",
-        "+", "-", "*", "/", "^", "%", "=",
-        "square root", "sine", "cosine", "tangent", "cotangent", "arcsine", "arccosine", "arctangent",
-        "arccotangent", "factorial", "sign change",
-        "store 1", "store 2", "store 3", "recall 1", "recall 2", "recall 3",
-        "set text", "append repeated", "change separator"};
+    static const char* const names[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "separator", "clear", "+",
+        "-", "*", "/", "^", "%", "=", "square root", "sine", "cosine", "tangent", "cotangent", "arcsine", "arccosine",
+        "arctangent", "arccotangent", "factorial", "sign change", "store 1", "store 2", "store 3", "recall 1",
+        "recall 2", "recall 3", "set text", "append repeated", "change separator"};
     static_assert(sizeof names / sizeof names[0] == CommandCount);
     return names[command];
 }
@@ -152,15 +179,23 @@ const char* commandName(int command)
 bool mayRaise(int command, char pendingOp, Fault fault)
 {
     switch (command) {
-    case Add: case Subtract: case Multiply: case Divide: case Power: case Percent:
-    case ChangeSign: case Sine: case Cosine: case Arctangent: case Arccotangent:
-        return fault == Fault::ConvertReal || fault == Fault::Overflow;
-    case SquareRoot: case Arcsine: case Arccosine:
-        return fault == Fault::ConvertReal || fault == Fault::Overflow || fault == Fault::InvalidOp;
-    case Tangent: case Cotangent:
-        return fault == Fault::ConvertReal || fault == Fault::Overflow || fault == Fault::ZeroDivide;
-    case Factorial:
-        return fault == Fault::ConvertInteger || fault == Fault::InvalidOp || fault == Fault::Overflow;
+    case Add:
+    case Subtract:
+    case Multiply:
+    case Divide:
+    case Power:
+    case Percent:
+    case ChangeSign:
+    case Sine:
+    case Cosine:
+    case Arctangent:
+    case Arccotangent: return fault == Fault::ConvertReal || fault == Fault::Overflow;
+    case SquareRoot:
+    case Arcsine:
+    case Arccosine: return fault == Fault::ConvertReal || fault == Fault::Overflow || fault == Fault::InvalidOp;
+    case Tangent:
+    case Cotangent: return fault == Fault::ConvertReal || fault == Fault::Overflow || fault == Fault::ZeroDivide;
+    case Factorial: return fault == Fault::ConvertInteger || fault == Fault::InvalidOp || fault == Fault::Overflow;
     case Evaluate:
         if (fault == Fault::ConvertReal || fault == Fault::Overflow)
             return true;
@@ -169,8 +204,7 @@ bool mayRaise(int command, char pendingOp, Fault fault)
         if (pendingOp == '^')
             return fault == Fault::ZeroDivide || fault == Fault::InvalidOp;
         return false;
-    default:
-        return false; // entry, clear, memory and the display texts never fault
+    default: return false; // entry, clear, memory and the display texts never fault
     }
 }
 
@@ -189,21 +223,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (at < size) {
         const int command = next() % CommandCount;
         Before before{calculator.registers, machine.display.text(),
-                      {machine.cells[0].text(), machine.cells[1].text(), machine.cells[2].text()}};
+            {machine.cells[0].text(), machine.cells[1].text(), machine.cells[2].text()}};
         machine.cues.played.reset();
 
         Fault fault = Fault::None;
         try {
             switch (command) {
-            case Digit0: case Digit1: case Digit2: case Digit3: case Digit4:
-            case Digit5: case Digit6: case Digit7: case Digit8: case Digit9:
-                calculator.append(std::string(1, static_cast<char>('0' + command - Digit0)));
-                break;
+            case Digit0:
+            case Digit1:
+            case Digit2:
+            case Digit3:
+            case Digit4:
+            case Digit5:
+            case Digit6:
+            case Digit7:
+            case Digit8:
+            case Digit9: calculator.append(std::string(1, static_cast<char>('0' + command - Digit0))); break;
             case Separator: calculator.append(DecimalSeparator()); break;
             case Clear: calculator.clear(); break;
-            case Add: case Subtract: case Multiply: case Divide: case Power: case Percent:
-                calculator.applyOperator(kOperators[command - Add]);
-                break;
+            case Add:
+            case Subtract:
+            case Multiply:
+            case Divide:
+            case Power:
+            case Percent: calculator.applyOperator(kOperators[command - Add]); break;
             case Evaluate: calculator.evaluate(); break;
             case SquareRoot: calculator.squareRoot(); break;
             case Sine: calculator.sine(); break;
@@ -216,8 +259,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Arccotangent: calculator.arccotangent(); break;
             case Factorial: calculator.factorial(); break;
             case ChangeSign: calculator.changeSign(); break;
-            case Store1: case Store2: case Store3: calculator.storeMemory(command - Store1); break;
-            case Recall1: case Recall2: case Recall3: calculator.recallMemory(command - Recall1); break;
+            case Store1:
+            case Store2:
+            case Store3: calculator.storeMemory(command - Store1); break;
+            case Recall1:
+            case Recall2:
+            case Recall3: calculator.recallMemory(command - Recall1); break;
             case SetText: {
                 const std::size_t length = next();
                 const std::size_t taken = std::min(length, size - at);
@@ -260,7 +307,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         if (fault != Fault::None) {
             check(mayRaise(command, before.registers.PendingOp, fault), "a command raised a fault it cannot raise",
-                  where);
+                where);
             for (int cell = 0; cell < 3; ++cell)
                 check(machine.cells[cell].text() == before.cells[cell], "a fault changed a memory cell", where);
 
@@ -271,18 +318,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (const std::optional<double> second = storedValueOf(before.display))
                     expected.SecondOperand = *second;
             }
-            check(sameRegisters(now, expected), "a fault changed a register the failing step does not write",
-                  where);
+            check(sameRegisters(now, expected), "a fault changed a register the failing step does not write", where);
 
             const bool clearsFirst = (command == SquareRoot || command == Sine) && fault != Fault::ConvertReal;
             check(shown == before.display || (clearsFirst && shown.empty()), "a fault changed the display",
-                  [&] { return where() + "; the display became '" + fuzz::excerpt(shown) + "'"; });
+                [&] { return where() + "; the display became '" + fuzz::excerpt(shown) + "'"; });
             continue;
         }
 
         // The command succeeded.
         switch (command) {
-        case Add: case Subtract: case Multiply: case Divide: case Power: case Percent: {
+        case Add:
+        case Subtract:
+        case Multiply:
+        case Divide:
+        case Power:
+        case Percent: {
             Registers expected = before.registers;
             expected.PendingOp = kOperators[command - Add];
             if (!before.display.empty()) {
@@ -290,25 +341,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(first.has_value(), "an operator took a display that is no number", where);
                 expected.FirstOperand = *first;
             }
-            check(sameRegisters(now, expected), "an operator stored something else than the shown number",
-                  where);
+            check(sameRegisters(now, expected), "an operator stored something else than the shown number", where);
             check(shown.empty(), "an operator did not clear the display", where);
             break;
         }
         case Evaluate: {
             check(now.PendingOp == before.registers.PendingOp
-                      && sameBits(now.FirstOperand, before.registers.FirstOperand),
-                  "\"=\" changed the operator or the first operand", where);
-            const std::optional<double> second =
-                before.display.empty() ? before.registers.SecondOperand : storedValueOf(before.display);
+                    && sameBits(now.FirstOperand, before.registers.FirstOperand),
+                "\"=\" changed the operator or the first operand", where);
+            const std::optional<double> second
+                = before.display.empty() ? before.registers.SecondOperand : storedValueOf(before.display);
             check(second.has_value() && sameBits(now.SecondOperand, *second),
-                  "\"=\" took another second operand than the shown number", where);
+                "\"=\" took another second operand than the shown number", where);
             check(shown == FormatReal(now.LastResult), "\"=\" does not show its result", where);
             break;
         }
-        case SquareRoot: case Sine: case Cosine: case Tangent: case Cotangent:
-        case Arcsine: case Arccosine: case Arctangent: case Arccotangent:
-        case Factorial: case ChangeSign: {
+        case SquareRoot:
+        case Sine:
+        case Cosine:
+        case Tangent:
+        case Cotangent:
+        case Arcsine:
+        case Arccosine:
+        case Arctangent:
+        case Arccotangent:
+        case Factorial:
+        case ChangeSign: {
             Registers kept = before.registers;
             if (writesLastResult(command))
                 kept.LastResult = now.LastResult;
@@ -317,13 +375,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(shown == FormatReal(now.LastResult), "a function does not show its result", where);
             else
                 check(storedValueOf(shown).has_value() && FormatReal(*storedValueOf(shown)) == shown,
-                      "a function shows something that is no number",
-                      [&] { return where() + "; shows '" + shown + "'"; });
+                    "a function shows something that is no number",
+                    [&] { return where() + "; shows '" + shown + "'"; });
             break;
         }
-        default:
-            check(sameRegisters(now, before.registers), "entry, clear or memory changed a register", where);
-            break;
+        default: check(sameRegisters(now, before.registers), "entry, clear or memory changed a register", where); break;
         }
     }
     return 0;

@@ -17,8 +17,8 @@ inline std::string excerpt(std::string_view text)
     constexpr std::size_t kept = 300;
     if (text.size() <= 2 * kept)
         return std::string(text);
-    return std::string(text.substr(0, kept)) + "[... " + std::to_string(text.size() - 2 * kept)
-        + " bytes ...]" + std::string(text.substr(text.size() - kept));
+    return std::string(text.substr(0, kept)) + "[... " + std::to_string(text.size() - 2 * kept) + " bytes ...]"
+        + std::string(text.substr(text.size() - kept));
 }
 
 [[noreturn]] inline void finding(std::string_view what, std::string_view detail = {})
@@ -33,8 +33,7 @@ inline std::string excerpt(std::string_view text)
 
 // The detail is a text, or a function that makes it, called only when the property fails: the
 // checks run millions of times and must cost little when they hold.
-template <typename Detail = std::string_view>
-inline void check(bool holds, std::string_view what, Detail&& detail = {})
+template <typename Detail = std::string_view> inline void check(bool holds, std::string_view what, Detail&& detail = {})
 {
     if (holds)
         return;

@@ -29,9 +29,9 @@ std::optional<std::int32_t> parse(std::string_view text)
         return ParseInteger(text);
     } catch (const Exception& fault) {
         check(typeid(fault) == typeid(EConvertError), "ParseInteger threw a fault other than EConvertError",
-              fault.message());
+            fault.message());
         check(fault.message() == "'" + std::string(text) + "' is not a valid integer value",
-              "ParseInteger's message does not quote the text whole", fault.message());
+            "ParseInteger's message does not quote the text whole", fault.message());
     } catch (const std::exception& other) {
         finding("ParseInteger threw a std::exception", other.what());
     } catch (...) {
@@ -73,8 +73,8 @@ std::optional<std::int32_t> readByGrammar(std::string_view text)
     }
     if (magnitude > (negative ? 2147483648u : 2147483647u))
         return std::nullopt;
-    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                              : static_cast<std::int64_t>(magnitude));
+    return static_cast<std::int32_t>(
+        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
 }
 
 bool isPlainDecimal(std::string_view text)
@@ -95,13 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::int32_t> expected = readByGrammar(text);
 
     check(value.has_value() == expected.has_value(),
-          value ? "ParseInteger accepted a text that is no whole number in range"
-                : "ParseInteger rejected a whole number in range",
-          text);
+        value ? "ParseInteger accepted a text that is no whole number in range"
+              : "ParseInteger rejected a whole number in range",
+        text);
     if (!value)
         return 0;
-    check(*value == *expected, "ParseInteger gave a wrong value",
-          [&] { return std::string(text) + " gave " + std::to_string(*value) + ", expected " + std::to_string(*expected); });
+    check(*value == *expected, "ParseInteger gave a wrong value", [&] {
+        return std::string(text) + " gave " + std::to_string(*value) + ", expected " + std::to_string(*expected);
+    });
 
     const std::string shown = FormatInteger(*value);
     check(shown == std::to_string(*value), "FormatInteger is not the plain decimal form", shown);
@@ -109,6 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(again == value, "a formatted whole number does not read back", shown);
     if (isPlainDecimal(text) && text != "-0")
         check(shown == text, "a plain decimal text does not come back as it was",
-              [&] { return std::string(text) + " came back as " + shown; });
+            [&] { return std::string(text) + " came back as " + shown; });
     return 0;
 }

@@ -37,7 +37,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 struct ReadNumber {
     bool negative = false;
     std::string digits; // all mantissa digits, leading zeros removed
-    std::string cForm;  // the same number for strtold: "-123.45e-6"
+    std::string cForm; // the same number for strtold: "-123.45e-6"
 };
 
 std::optional<ReadNumber> readByGrammar(std::string_view text, std::string_view separator)
@@ -77,8 +77,8 @@ std::optional<ReadNumber> readByGrammar(std::string_view text, std::string_view 
 
     number.digits = whole + fraction;
     number.digits.erase(0, number.digits.find_first_not_of('0'));
-    number.cForm = std::string(number.negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." + fraction
-        + "e" + (exponentNegative ? "-" : "") + std::to_string(exponent);
+    number.cForm = std::string(number.negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." + fraction + "e"
+        + (exponentNegative ? "-" : "") + std::to_string(exponent);
     return number;
 }
 
@@ -118,9 +118,9 @@ std::optional<Extended> parse(std::string_view text)
         value = ParseReal(text);
     } catch (const Exception& fault) {
         check(typeid(fault) == typeid(EConvertError), "ParseReal threw a fault other than EConvertError",
-              fault.message());
+            fault.message());
         check(fault.message() == "'" + std::string(text) + "' is not a valid floating point value",
-              "ParseReal's message does not quote the text whole", fault.message());
+            "ParseReal's message does not quote the text whole", fault.message());
     } catch (const std::exception& other) {
         finding("ParseReal threw a std::exception", other.what());
     } catch (...) {
@@ -141,10 +141,10 @@ void checkShownAndReadBack(std::string_view text, Extended value)
     if (shown == "1E4932" || shown == "-1E4932")
         return;
     const std::optional<Extended> again = parse(shown);
-    check(again.has_value(), "a shown value is not read back",
-          [&] { return std::string(text) + " shows as " + shown; });
+    check(
+        again.has_value(), "a shown value is not read back", [&] { return std::string(text) + " shows as " + shown; });
     check(FormatReal(*again) == shown, "a shown value read back is shown differently",
-          [&] { return std::string(text) + " shows as " + shown + ", then as " + FormatReal(*again); });
+        [&] { return std::string(text) + " shows as " + shown + ", then as " + FormatReal(*again); });
 }
 
 } // namespace
@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!value)
         return 0; // only at the rounded limit itself, where the text may lie on either side of 10^4932
     check(sameBits(*value, reference), "ParseReal is not the correctly rounded extended",
-          [&] { return std::string(text) + " gave " + bitsText(*value) + ", strtold " + bitsText(reference); });
+        [&] { return std::string(text) + " gave " + bitsText(*value) + ", strtold " + bitsText(reference); });
 
     // What an accepted value is.
     check(std::isfinite(*value), "ParseReal gave an infinity or a NaN", text);
