@@ -12,8 +12,17 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QTimer>
+#include <QWindow>
 
 namespace lorven {
+
+namespace {
+
+// Once the main window's first frame is drawn, at the latest this long after start-up, the work that
+// waits for it is done (when the window system never exposes the window, e.g. started minimised).
+constexpr int firstFrameFallbackMs = 2000;
+
+} // namespace
 
 void prepareApplication()
 {
@@ -23,17 +32,24 @@ void prepareApplication()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), systemSans, QStringLiteral("DejaVu Sans")});
     ReadDecimalSeparator();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lorven.Lorven"));
+}
 
+void setProgramIcon()
+{
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/lorven-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.lorven.Lorven"));
 }
 
 Project1::Project1()
 {
     prepareApplication();
+
+    // Sees every event of the program: the main window's first exposure, and a change of the regional
+    // settings, which applies to the next conversion (shown texts stay).
+    qApp->installEventFilter(this);
 
     form1_ = std::make_unique<TForm1>(cues_);
     form1_->setMainForm(true);
@@ -47,11 +63,7 @@ Project1::Project1()
     form4_ = std::make_unique<TForm4>();
     Form4 = form4_.get();
 
-    // The cues are loaded once the first frame is out.
-    QTimer::singleShot(0, &cues_, [this] { cues_.preload(); });
-
-    // A change of the regional settings applies to the next conversion; shown texts stay.
-    qApp->installEventFilter(this);
+    QTimer::singleShot(firstFrameFallbackMs, this, [this] { afterFirstFrame(); });
 }
 
 Project1::~Project1()
@@ -63,8 +75,24 @@ Project1::~Project1()
     Form1 = nullptr;
 }
 
+void Project1::afterFirstFrame()
+{
+    if (firstFrameDone_)
+        return;
+    firstFrameDone_ = true;
+    // What the first frame does not need. The window icon: the window system's icon property holds
+    // every size, decoded from its PNG file. The cues: reading them and connecting to the audio server.
+    setProgramIcon();
+    cues_.preload();
+}
+
 bool Project1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && !firstFrameDone_ && form1_ && watched == form1_->windowHandle() &&
+        form1_->windowHandle()->isExposed()) {
+        // The window paints its first frame as it handles this event; the rest comes after that.
+        QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+    }
     if (watched == qApp && event->type() == QEvent::LocaleChange) {
         ReadDecimalSeparator();
         form1_->updateSeparatorCaption();

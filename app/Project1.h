@@ -1,6 +1,7 @@
 #pragma once
 // The program: its settings, its cue player and its four windows, created in the order
-// Form1, Form3, Form2, Form4. Form1 is the main window and is shown at once.
+// Form1, Form3, Form2, Form4. Form1 is the main window and is shown at once; the window icon and the
+// cues wait until its first frame is drawn.
 
 #include "shell/CuePlayer.h"
 
@@ -27,6 +28,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sets the window icon and loads the cues, once; called after the main window's first frame.
+    void afterFirstFrame();
+
+    bool firstFrameDone_ = false;
     CuePlayer cues_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;
@@ -37,5 +42,8 @@ private:
 // Settings of the whole application that come before the first window: the stand-in for the
 // window font where it is missing, and the decimal separator.
 void prepareApplication();
+
+// The program's icon for its windows, in every size; set once the main window's first frame is out.
+void setProgramIcon();
 
 } // namespace lorven
