@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Start-up time and memory of this calculator beside a floor program of our own and the calculators a
+# user would pick instead, all on one virtual X display (Xvfb):
+#
+#   bench/startup_compare.sh [--rounds N] [--build DIR] [--no-install]
+#
+# Programs: "floor" (bench/floor: a bare Qt Widgets main window with a menu bar of 25 actions, a line
+# edit and 20 buttons: what no Qt calculator can beat), "lorven" (this calculator), and Debian's kcalc,
+# speedcrunch, galculator and gnome-calculator. Run as root, it installs the missing ones with apt-get;
+# otherwise a missing one is skipped with a note. Each round starts every program once, in turn; the
+# first (warm-up) round is not counted. See bench/startup_compare.py for what exactly is measured.
+#
+# It prints, per program, the median start-up time (exec to the first mapped window) with its min-max
+# and interquartile range and its ratio to the floor's median in the same run, and the median RSS and
+# PSS one second after the window appeared, with PSS's difference from the floor's.
+#
+# Measure on a quiet machine: the figures are only as steady as the load (see `uptime`).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+rounds=10
+build=build
+install=1
+while (($#)); do
+    case "$1" in
+    --rounds) rounds="$2"; shift 2 ;;
+    --build) build="$2"; shift 2 ;;
+    --no-install) install=0; shift ;;
+    *) echo "usage: $0 [--rounds N] [--build DIR] [--no-install]" >&2; exit 2 ;;
+    esac
+done
+
+need_packages=(xvfb python3 dbus)
+peer_packages=(kcalc speedcrunch galculator gnome-calculator)
+missing=()
+for package in "${need_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if ((install)); then
+    for package in "${peer_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+fi
+if ((${#missing[@]})); then
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    else
+        echo "Not root: not installing ${missing[*]} (sudo apt-get install -y ${missing[*]})."
+    fi
+fi
+command -v Xvfb >/dev/null || { echo "Xvfb is needed (apt-get install xvfb)." >&2; exit 1; }
+
+# This calculator and the floor, built optimised.
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target lorven lorven-floor >/dev/null
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
+
+programs=("floor=$build/bench/lorven-floor" "lorven=$build/lorven")
+for peer in kcalc speedcrunch galculator gnome-calculator; do
+    if command -v "$peer" >/dev/null; then
+        programs+=("$peer=$(command -v "$peer")")
+    else
+        echo "Note: $peer is not installed; it is left out."
+    fi
+done
+
+pids=()
+cleanup() {
+    trap - INT TERM EXIT
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    [ -n "${runtime:-}" ] && rm -rf "$runtime"
+}
+trap cleanup INT TERM EXIT
+
+display_number=120
+while [ -e "/tmp/.X${display_number}-lock" ] || [ -e "/tmp/.X11-unix/X${display_number}" ]; do
+    display_number=$((display_number + 1))
+done
+Xvfb ":${display_number}" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=("$!")
+for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X${display_number}" ] && break; sleep 0.1; done
+
+# One environment for every program: the virtual display, a session bus of its own (KDE and GNOME
+# programs expect one), a private runtime folder, the same regional settings, no audio server.
+runtime=$(mktemp -d /tmp/startup-compare.XXXXXX)
+chmod 700 "$runtime"
+export DISPLAY=":${display_number}" XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
+export LC_ALL="${LC_ALL:-C.UTF-8}"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR SESSION_MANAGER
+if command -v dbus-daemon >/dev/null; then
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:path=$runtime/bus")
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+    pids+=("$(echo "$bus" | sed -n 2p)")
+fi
+
+echo "$(nproc) cores; load average at start: $(cut -d' ' -f1-3 /proc/loadavg); build type: ${build_type:-?}"
+echo "Measuring ${rounds} rounds of: ${programs[*]%%=*}"
+python3 bench/startup_compare.py --rounds "$rounds" --raw "$build/startup_compare_raw.tsv" "${programs[@]}"
+echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg); every sample: $build/startup_compare_raw.tsv"
