@@ -10,8 +10,10 @@
 //    factorial), EInvalidOp, EZeroDivide or EOverflow with their messages, and only from a command
 //    that can raise that kind; any other exception, kind or message is a finding;
 //  - no register holds an infinity or a NaN, and PendingOp is 0 or one of the six operators;
-//  - after a fault, what the failing command may not write is as it was: the registers, the memory
-//    cells, and the display (a fault leaves the display as it was, except that the square root and
+//  - a memory cell holds the display text of its last store (its first text before any), and a
+//    recall shows it;
+//  - after a fault, what the failing command may not write is as it was: the registers and the
+//    display (a fault leaves the display as it was, except that the square root and
 //    the sine clear it before they compute);
 //  - after a command that succeeded, the display shows what the command stored.
 #include "FuzzCheck.h"
@@ -143,9 +145,21 @@ std::optional<double> storedValueOf(const std::string& text)
     }
 }
 
+// A text field whose text the checks can read without a copy.
+class PlainField final : public TextField {
+public:
+    explicit PlainField(std::string text = {}) : text_(std::move(text)) { }
+    std::string text() const override { return text_; }
+    void setText(const std::string& text) override { text_ = text; }
+    const std::string& held() const { return text_; }
+
+private:
+    std::string text_;
+};
+
 struct Machine {
-    StringField display;
-    StringField cells[3] = {StringField("Edit2"), StringField("Edit3"), StringField("Edit4")};
+    PlainField display;
+    PlainField cells[3] = {PlainField("Edit2"), PlainField("Edit3"), PlainField("Edit4")};
     LastCue cues;
     Calculator calculator{display, {&cells[0], &cells[1], &cells[2]}, cues};
 };
@@ -153,7 +167,6 @@ struct Machine {
 struct Before {
     Registers registers;
     std::string display;
-    std::array<std::string, 3> cells;
 };
 
 template <typename Where> void checkInvariants(const Machine& machine, const Where& after)
@@ -217,13 +230,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetDecimalSeparator(",");
     Machine machine;
     Calculator& calculator = machine.calculator;
+    // What the memory cells must hold: their first texts, then the display text of their last store.
+    std::array<std::string, 3> stored = {"Edit2", "Edit3", "Edit4"};
     std::size_t at = 0;
     auto next = [&]() -> std::uint8_t { return at < size ? data[at++] : 0; };
 
     while (at < size) {
         const int command = next() % CommandCount;
-        Before before{calculator.registers, machine.display.text(),
-            {machine.cells[0].text(), machine.cells[1].text(), machine.cells[2].text()}};
+        Before before{calculator.registers, machine.display.held()};
         machine.cues.played.reset();
 
         Fault fault = Fault::None;
@@ -276,7 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const char character = static_cast<char>(next());
                 const std::size_t high = next();
                 const std::size_t count = (high << 8 | next()) % 6001;
-                machine.display.setText(machine.display.text() + std::string(count, character));
+                machine.display.setText(machine.display.held() + std::string(count, character));
                 break;
             }
             case ChangeSeparator: SetDecimalSeparator(kSeparators[next() % 3]); break;
@@ -296,7 +310,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
         checkInvariants(machine, where);
         const Registers& now = calculator.registers;
-        const std::string& shown = machine.display.text();
+        const std::string& shown = machine.display.held();
+
+        if (fault == Fault::None && command >= Store1 && command <= Store3)
+            stored[command - Store1] = before.display;
+        for (int cell = 0; cell < 3; ++cell)
+            check(machine.cells[cell].held() == stored[cell], "a memory cell holds another text than its last store",
+                where);
+        if (command >= Recall1 && command <= Recall3)
+            check(shown == stored[command - Recall1], "a recall shows another text than the cell's", where);
 
         if (command == Evaluate)
             check(machine.cues.played == Cue::Complete, "\"=\" did not start its cue first", where);
@@ -308,8 +330,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fault != Fault::None) {
             check(mayRaise(command, before.registers.PendingOp, fault), "a command raised a fault it cannot raise",
                 where);
-            for (int cell = 0; cell < 3; ++cell)
-                check(machine.cells[cell].text() == before.cells[cell], "a fault changed a memory cell", where);
 
             Registers expected = before.registers;
             if (command == Evaluate && fault != Fault::ConvertReal && !before.display.empty()) {

@@ -26,6 +26,12 @@ cmake -S "$repo" -B "$build" -G Ninja -DLORVEN_FUZZ=ON -DCMAKE_CXX_COMPILER="$cx
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target parse_real_fuzzer parse_integer_fuzzer calculator_fuzzer
 
+# A small quarantine and no fill of new blocks: the calculator target copies display texts of
+# thousands of characters at every step, and the default 256 MB quarantine makes every allocation
+# touch fresh pages (a third of the speed, and a resident size that keeps growing). Options given in
+# ASAN_OPTIONS still win.
+export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 status=0
 for target in parse_real parse_integer calculator; do
     work=$build/fuzz-work/$target
