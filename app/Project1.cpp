@@ -30,7 +30,7 @@ void prepareApplication()
     // system's sans font stands in at the same heights.
     const QString systemSans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), systemSans, QStringLiteral("DejaVu Sans")});
+        {QStringLiteral("Microsoft Sans Serif"), systemSans, QStringLiteral("DejaVu Sans")});
     ReadDecimalSeparator();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lorven.Lorven"));
 }
@@ -88,8 +88,8 @@ void Project1::afterFirstFrame()
 
 bool Project1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Expose && !firstFrameDone_ && form1_ && watched == form1_->windowHandle() &&
-        form1_->windowHandle()->isExposed()) {
+    if (event->type() == QEvent::Expose && !firstFrameDone_ && form1_ && watched == form1_->windowHandle()
+        && form1_->windowHandle()->isExposed()) {
         // The window paints its first frame as it handles this event; the rest comes after that.
         QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
     }

@@ -54,11 +54,16 @@ class CommandPathBench : public QObject {
         QTest::addColumn<int>("key"); // 0: no key, the restore alone
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("restore only") << "12" << char(0) << 0.0 << 0 << "" << "12";
-        QTest::newRow("digit 5") << "12" << char(0) << 0.0 << int(Qt::Key_5) << "5" << "125";
-        QTest::newRow("operator *") << "12345,678" << char(0) << 0.0 << int(Qt::Key_Asterisk) << "*" << "";
-        QTest::newRow("= (Enter)") << "98,76" << '+' << 12345.678 << int(Qt::Key_Return) << "\r" << "12444,438";
-        QTest::newRow("square root (F2)") << "625" << char(0) << 0.0 << int(Qt::Key_F2) << "" << "25";
+        QTest::newRow("restore only") << "12" << char(0) << 0.0 << 0 << ""
+                                      << "12";
+        QTest::newRow("digit 5") << "12" << char(0) << 0.0 << int(Qt::Key_5) << "5"
+                                 << "125";
+        QTest::newRow("operator *") << "12345,678" << char(0) << 0.0 << int(Qt::Key_Asterisk) << "*"
+                                    << "";
+        QTest::newRow("= (Enter)") << "98,76" << '+' << 12345.678 << int(Qt::Key_Return) << "\r"
+                                   << "12444,438";
+        QTest::newRow("square root (F2)") << "625" << char(0) << 0.0 << int(Qt::Key_F2) << ""
+                                          << "25";
     }
 
     void run(bool repaint)
@@ -74,7 +79,8 @@ class CommandPathBench : public QObject {
         QWidget* focused = QApplication::focusWidget();
         QCOMPARE(focused, edit);
 
-        QBENCHMARK {
+        QBENCHMARK
+        {
             restore(start);
             if (key != 0)
                 QTest::sendKeyEvent(QTest::Click, focused, Qt::Key(key), text, Qt::NoModifier);

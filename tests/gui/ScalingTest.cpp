@@ -92,8 +92,7 @@ Overflow textOverflow(QWidget* widget)
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton
-                                                : QStyleOptionButton::None;
+        option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
         const QRectF contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         return beyond(placedText(metrics, contents, Qt::AlignCenter, button->text()), edges);
     }
@@ -125,7 +124,7 @@ Overflow textOverflow(QWidget* widget)
         const qreal lineHeight = QFontMetricsF(document->defaultFont()).lineSpacing();
         const qreal hidden = document->size().height() - text->viewport()->height();
         return {std::max<qreal>(0, document->idealWidth() - text->viewport()->width()),
-                std::max<qreal>(0, std::ceil(hidden / lineHeight))};
+            std::max<qreal>(0, std::ceil(hidden / lineHeight))};
     }
     return {};
 }
@@ -133,10 +132,8 @@ Overflow textOverflow(QWidget* widget)
 // The program's four windows by name.
 QList<std::pair<QString, TForm*>> allWindows()
 {
-    return {{QStringLiteral("Form1"), Form1},
-            {QStringLiteral("Form2"), Form2},
-            {QStringLiteral("Form3"), Form3},
-            {QStringLiteral("Form4"), Form4}};
+    return {{QStringLiteral("Form1"), Form1}, {QStringLiteral("Form2"), Form2}, {QStringLiteral("Form3"), Form3},
+        {QStringLiteral("Form4"), Form4}};
 }
 
 QWidget* window(const QString& name)
@@ -354,21 +351,26 @@ private slots:
     {
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("controlName"); // empty: the window's own surface
-        QTest::addColumn<QPoint>("point");        // logical, inside the control
+        QTest::addColumn<QPoint>("point"); // logical, inside the control
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("main window surface") << "Form1" << "centralwidget" << QPoint(500, 150) << QColor(0, 0, 255);
-        QTest::newRow("main window below the keys") << "Form1" << "centralwidget" << QPoint(10, 340)
-                                                    << QColor(0, 0, 255);
-        QTest::newRow("display") << "Form1" << "Edit1" << QPoint(248, 20) << QColor(0, 128, 0);
-        QTest::newRow("display left end") << "Form1" << "Edit1" << QPoint(4, 20) << QColor(0, 128, 0);
-        QTest::newRow("quadratic window surface") << "Form4" << "centralwidget" << QPoint(400, 300)
-                                                  << QColor(0, 255, 255);
-        QTest::newRow("quadratic window corner") << "Form4" << "centralwidget" << QPoint(5, 5)
-                                                 << QColor(0, 255, 255);
+        QTest::newRow("main window surface") << "Form1"
+                                             << "centralwidget" << QPoint(500, 150) << QColor(0, 0, 255);
+        QTest::newRow("main window below the keys") << "Form1"
+                                                    << "centralwidget" << QPoint(10, 340) << QColor(0, 0, 255);
+        QTest::newRow("display") << "Form1"
+                                 << "Edit1" << QPoint(248, 20) << QColor(0, 128, 0);
+        QTest::newRow("display left end") << "Form1"
+                                          << "Edit1" << QPoint(4, 20) << QColor(0, 128, 0);
+        QTest::newRow("quadratic window surface") << "Form4"
+                                                  << "centralwidget" << QPoint(400, 300) << QColor(0, 255, 255);
+        QTest::newRow("quadratic window corner") << "Form4"
+                                                 << "centralwidget" << QPoint(5, 5) << QColor(0, 255, 255);
         const QColor button = QApplication::palette().color(QPalette::Button);
-        QTest::newRow("binary window surface") << "Form3" << "centralwidget" << QPoint(600, 400) << button;
-        QTest::newRow("coefficient field") << "Form4" << "Edit1" << QPoint(60, 10)
-                                           << QApplication::palette().color(QPalette::Base);
+        QTest::newRow("binary window surface") << "Form3"
+                                               << "centralwidget" << QPoint(600, 400) << button;
+        QTest::newRow("coefficient field")
+            << "Form4"
+            << "Edit1" << QPoint(60, 10) << QApplication::palette().color(QPalette::Base);
     }
     void pictures_show_the_colours_at_the_scaled_positions()
     {

@@ -31,7 +31,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QTRY_VERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(QApplication::windowIcon().availableSizes(),
-                 QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+            QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
         QVERIFY(!Form1->windowIcon().isNull());
         // A window shown later has it too.
         Form4->showForm();

@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
         const QPixmap picture = window->grab();
         if (picture.save(path)) {
             std::printf("%s (%dx%d pixels, scale %g)\n", qPrintable(path), picture.width(), picture.height(),
-                        picture.devicePixelRatioF());
+                picture.devicePixelRatioF());
         } else {
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
             ++failures;
