@@ -45,8 +45,8 @@ int main(int argc, char* argv[])
         const QString path = QStringLiteral("%1/%2%3.png").arg(folder, QString::fromLatin1(name), suffix);
         const QPixmap picture = window->grab();
         if (picture.save(path)) {
-            std::printf("%s (%dx%d pixels, scale %g)\n", qPrintable(path), picture.width(), picture.height(),
-                picture.devicePixelRatioF());
+            std::printf("%s (%dx%d pixels, scale %s)\n", qPrintable(path), picture.width(), picture.height(),
+                qPrintable(QString::number(picture.devicePixelRatioF())));
         } else {
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
             ++failures;
