@@ -7,12 +7,16 @@
 #include "windows/Unit4.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QTimer>
 #include <QWindow>
+
+#include <dlfcn.h>
 
 namespace lorven {
 
@@ -23,6 +27,42 @@ namespace {
 constexpr int firstFrameFallbackMs = 2000;
 
 } // namespace
+
+bool DeferredCues::open()
+{
+    if (tried_)
+        return player_ != nullptr;
+    tried_ = true;
+    // By name first: from the build tree (the program's run path), or already loaded; then where it is
+    // installed, relative to the program. dlopen() is called from here, in the program, so that the
+    // program's own run path is searched.
+    const QByteArray file = QByteArrayLiteral(LORVEN_CUE_LIBRARY_FILE);
+    const QDir installed(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(LORVEN_CUE_LIBRARY_DIR)));
+    QStringList failures;
+    for (const QByteArray& candidate : {file, QFile::encodeName(installed.filePath(QString::fromLatin1(file)))}) {
+        void* library = dlopen(candidate.constData(), RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            failures << QString::fromLocal8Bit(dlerror());
+            continue;
+        }
+        using OpenPlayer = CueSink* (*)(QObject*);
+        if (auto openPlayer = reinterpret_cast<OpenPlayer>(dlsym(library, "lorven_open_cue_player"))) {
+            player_ = openPlayer(&owner_);
+            return true;
+        }
+        failures << QString::fromLocal8Bit(dlerror());
+    }
+    qWarning("The sound cues are off: %s", qPrintable(failures.join(QStringLiteral("; "))));
+    return false;
+}
+
+void DeferredCues::play(Cue cue)
+{
+    if (open())
+        player_->play(cue);
+    else
+        QApplication::beep();
+}
 
 void prepareApplication()
 {
@@ -81,9 +121,10 @@ void Project1::afterFirstFrame()
         return;
     firstFrameDone_ = true;
     // What the first frame does not need. The window icon: the window system's icon property holds
-    // every size, decoded from its PNG file. The cues: reading them and connecting to the audio server.
+    // every size, decoded from its PNG file. The cues: loading the cue library with Qt Multimedia and
+    // its libraries, reading the cues and connecting to the audio server.
     setProgramIcon();
-    cues_.preload();
+    cues_.open();
 }
 
 bool Project1::eventFilter(QObject* watched, QEvent* event)

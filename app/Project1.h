@@ -3,7 +3,7 @@
 // Form1, Form3, Form2, Form4. Form1 is the main window and is shown at once; the window icon and the
 // cues wait until its first frame is drawn.
 
-#include "shell/CuePlayer.h"
+#include "shell/Cues.h"
 
 #include <QObject>
 
@@ -16,13 +16,30 @@ class TForm2;
 class TForm3;
 class TForm4;
 
+// The sound cues, played by the cue library (liblorven_cues.so, with Qt Multimedia and what it needs),
+// which open() loads once the main window's first frame is out, or the first cue asked for before that.
+// When the library cannot be loaded the program runs on and a cue is the desktop's default beep.
+class DeferredCues final : public CueSink {
+public:
+    void play(Cue cue) override;
+    // Loads the library, reads the cues and connects to the audio server, once; false when the library
+    // cannot be loaded.
+    bool open();
+    bool isOpen() const { return player_ != nullptr; }
+
+private:
+    QObject owner_; // the player's parent
+    CueSink* player_ = nullptr;
+    bool tried_ = false;
+};
+
 class Project1 final : public QObject {
     Q_OBJECT
 public:
     Project1();
     ~Project1() override;
 
-    CuePlayer& cues() { return cues_; }
+    DeferredCues& cues() { return cues_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,7 +49,7 @@ private:
     void afterFirstFrame();
 
     bool firstFrameDone_ = false;
-    CuePlayer cues_;
+    DeferredCues cues_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm2> form2_;

@@ -1,5 +1,5 @@
 // The order of start-up: the main window is shown first; what its first frame does not need (the window
-// icon, the cues and the audio connection) comes after that frame, yet does come.
+// icon, the cue library with the cues and the audio connection) comes after that frame, yet does come.
 #include "GuiFixture.h"
 
 #include "app/Project1.h"
@@ -19,7 +19,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void the_window_icon_comes_after_the_first_frame()
+    void the_window_icon_and_the_cues_come_after_the_first_frame()
     {
         QApplication::setWindowIcon(QIcon());
         auto project = std::make_unique<Project1>();
@@ -27,9 +27,11 @@ private slots:
         QVERIFY(Form1->isVisible());
         QVERIFY(Form2 && Form3 && Form4);
         QVERIFY(QApplication::windowIcon().isNull());
+        QVERIFY(!project->cues().isOpen());
 
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(project->cues().isOpen());
         QCOMPARE(QApplication::windowIcon().availableSizes(),
             QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
         QVERIFY(!Form1->windowIcon().isNull());
