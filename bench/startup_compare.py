@@ -17,7 +17,9 @@ event arrives, to within a fraction of a millisecond.
 
 Memory: one second after the window is mapped, the resident set (RSS, VmRSS in /proc/PID/status) and
 the proportional set size (PSS, Pss in /proc/PID/smaps_rollup: shared pages divided among the processes
-that share them) of the program and of any processes it started, summed.
+that share them) of the program and of any processes it started, summed. A PSS reading is marked when
+some other process on the machine maps the same toolkit library (Qt, GTK) at that moment, which lowers
+the program's PSS; the table's PSS is the median of the unmarked readings where there are any.
 
 Then the program is ended (SIGTERM, then SIGKILL after two seconds) and the next one starts once its
 windows are gone.
@@ -141,6 +143,37 @@ def memory_kib(pids):
     return rss, pss
 
 
+TOOLKIT_LIBRARIES = ("libQt6Core.so", "libQt5Core.so", "libgtk-3.so", "libgtk-4.so")
+
+
+def shared_toolkit(pids):
+    """True when a process outside pids maps the toolkit library that these processes map: its pages are
+    then shared, and the PSS of these processes is lower than when they run alone."""
+    mine = set()
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/maps") as maps:
+                for line in maps:
+                    path = line.rstrip().split(" ")[-1]
+                    if any(name in path for name in TOOLKIT_LIBRARIES):
+                        mine.add(path)
+        except OSError:
+            continue
+    if not mine:
+        return False
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) in pids:
+            continue
+        try:
+            with open(f"/proc/{entry}/maps") as maps:
+                for line in maps:
+                    if line.rstrip().split(" ")[-1] in mine:
+                        return True
+        except OSError:
+            continue
+    return False
+
+
 def end(process, connection):
     """Ends the program and its children and waits until its windows are gone."""
     pids = descendants(process.pid)
@@ -182,9 +215,18 @@ def measure_once(command, connection, settle, timeout):
         end(process, connection)
         return None
     time.sleep(settle)
-    rss, pss = memory_kib(descendants(process.pid))
+    pids = descendants(process.pid)
+    rss, pss = memory_kib(pids)
+    shared = shared_toolkit(set(pids))
     end(process, connection)
-    return (mapped - start) * 1000.0, rss / 1024.0, pss / 1024.0
+    return (mapped - start) * 1000.0, rss / 1024.0, pss / 1024.0, shared
+
+
+def pss_samples(samples):
+    """The PSS readings taken while no other process shared the program's toolkit library, or all of
+    them when there are none such."""
+    alone = [s[2] for s in samples if not s[3]]
+    return alone or [s[2] for s in samples]
 
 
 def quartiles(values):
@@ -226,18 +268,19 @@ def main():
             if not warm_up:
                 results[name].append(sample)
                 if raw:
-                    raw.write(f"{round_number}\t{name}\t{sample[0]:.2f}\t{sample[1]:.1f}\t{sample[2]:.1f}\n")
+                    raw.write(f"{round_number}\t{name}\t{sample[0]:.2f}\t{sample[1]:.1f}\t{sample[2]:.1f}"
+                              f"\t{'shared' if sample[3] else 'alone'}\n")
 
     floor_name = programs[0][0]
     if not results[floor_name]:
         sys.exit("the floor program never showed a window")
     floor_time = statistics.median(s[0] for s in results[floor_name])
-    floor_pss = statistics.median(s[2] for s in results[floor_name])
+    floor_pss = statistics.median(pss_samples(results[floor_name]))
 
     print()
     print(f"{'program':<18} {'runs':>4} | {'start-up ms':>11} {'min-max':>13} {'IQR':>13} {'x floor':>7} |"
-          f" {'RSS MiB':>7} {'min-max':>11} | {'PSS MiB':>7} {'min-max':>11} {'- floor':>7}")
-    print("-" * 131)
+          f" {'RSS MiB':>7} {'min-max':>11} | {'PSS MiB':>7} {'min-max':>11} {'- floor':>7} {'alone':>5}")
+    print("-" * 137)
     summary = {}
     for name, _ in programs:
         samples = results[name]
@@ -246,17 +289,21 @@ def main():
             continue
         times = [s[0] for s in samples]
         rss = [s[1] for s in samples]
-        pss = [s[2] for s in samples]
+        pss = pss_samples(samples)
+        alone = sum(1 for s in samples if not s[3])
         t_median, r_median, p_median = statistics.median(times), statistics.median(rss), statistics.median(pss)
         q1, q3 = quartiles(times)
         summary[name] = (t_median, p_median)
         print(f"{name:<18} {len(samples):>4} | {t_median:>11.1f} {min(times):>6.1f}-{max(times):<6.1f}"
               f" {q1:>6.1f}-{q3:<6.1f} {t_median / floor_time:>7.2f} |"
               f" {r_median:>7.1f} {min(rss):>5.1f}-{max(rss):<5.1f} |"
-              f" {p_median:>7.1f} {min(pss):>5.1f}-{max(pss):<5.1f} {p_median - floor_pss:>+7.1f}")
+              f" {p_median:>7.1f} {min(pss):>5.1f}-{max(pss):<5.1f} {p_median - floor_pss:>+7.1f}"
+              f" {alone:>2}/{len(samples):<2}")
     for name, count in failures.items():
         if count:
             print(f"{name}: {count} start(s) showed no window")
+    print("alone: the samples taken while no other process mapped the program's toolkit library (Qt 5 or 6,"
+          " GTK 3 or 4); PSS is their median when there are any, as shared pages lower PSS.")
 
     # The goals for this calculator, when it is in the run as "lorven".
     if "lorven" in summary:
