@@ -42,6 +42,9 @@ for target in parse_real parse_integer calculator; do
     if [ "$target" = parse_real ]; then
         # Long enough for mantissas of 4933 digits and more, the edge where N stops being a number.
         options+=(-max_len=12000 -dict="$here/parse_real.dict")
+    elif [ "$target" = calculator ]; then
+        # A hundred commands or so per input; long texts come from the repeated-character command.
+        options+=(-max_len=256)
     fi
     echo "== $target: ${seconds} s"
     if "$build/tests/fuzz/${target}_fuzzer" "${options[@]}" "$work" "$here/corpus/$target" >"$log" 2>&1; then
