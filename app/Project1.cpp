@@ -39,7 +39,11 @@ bool DeferredCues::open()
     const QByteArray file = QByteArrayLiteral(LORVEN_CUE_LIBRARY_FILE);
     const QDir installed(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(LORVEN_CUE_LIBRARY_DIR)));
     QStringList failures;
-    for (const QByteArray& candidate : {file, QFile::encodeName(installed.filePath(QString::fromLatin1(file)))}) {
+    // Beside the program comes last: the build tree, where a sanitizer's dlopen does not use the
+    // program's run path.
+    const QDir beside(QCoreApplication::applicationDirPath());
+    for (const QByteArray& candidate : {file, QFile::encodeName(installed.filePath(QString::fromLatin1(file))),
+                                        QFile::encodeName(beside.filePath(QString::fromLatin1(file)))}) {
         void* library = dlopen(candidate.constData(), RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
             failures << QString::fromLocal8Bit(dlerror());

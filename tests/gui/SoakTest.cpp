@@ -187,7 +187,14 @@ private slots:
         qInfo("soak: %d operations, %d error boxes answered, resident memory %ld KiB after 1000, %ld KiB at "
               "the end",
               operations, boxes, residentAfterWarmUp, residentAtEnd);
-        if (operations > 1000)
+        // Under AddressSanitizer freed memory is held in quarantine on purpose, so resident memory
+        // says nothing about leaks there (LeakSanitizer checks those); the release build checks it.
+#if defined(__SANITIZE_ADDRESS__)
+        constexpr bool residentMemoryMeansSomething = false;
+#else
+        constexpr bool residentMemoryMeansSomething = true;
+#endif
+        if (residentMemoryMeansSomething && operations > 1000)
             QVERIFY2(residentAtEnd - residentAfterWarmUp < 8 * 1024,
                      qPrintable(QStringLiteral("seed %1: resident memory grew from %2 KiB to %3 KiB")
                                     .arg(seed)
