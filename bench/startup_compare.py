@@ -246,8 +246,8 @@ def main():
     arguments = parser.parse_args()
 
     programs = []
-    for spec in arguments.programs:
-        name, _, command = spec.partition("=")
+    for entry in arguments.programs:
+        name, _, command = entry.partition("=")
         programs.append((name, shlex.split(command)))
 
     connection = XConnection(os.environ["DISPLAY"])

@@ -49,26 +49,26 @@ void appendU32(QByteArray& out, quint32 value) {
     out.append(bytes, 4);
 }
 
-QByteArray makeWave(const WaveSpec& spec) {
-    const quint16 blockAlign = static_cast<quint16>(spec.channels * spec.bits / 8);
+QByteArray makeWave(const WaveSpec& shape) {
+    const quint16 blockAlign = static_cast<quint16>(shape.channels * shape.bits / 8);
     QByteArray format = "fmt ";
     appendU32(format, 16);
-    appendU16(format, spec.formatTag);
-    appendU16(format, spec.channels);
-    appendU32(format, spec.rate);
-    appendU32(format, spec.rate * blockAlign);
+    appendU16(format, shape.formatTag);
+    appendU16(format, shape.channels);
+    appendU32(format, shape.rate);
+    appendU32(format, shape.rate * blockAlign);
     appendU16(format, blockAlign);
-    appendU16(format, spec.bits);
+    appendU16(format, shape.bits);
 
-    QByteArray samples(spec.frames * blockAlign, '\0');
+    QByteArray samples(shape.frames * blockAlign, '\0');
     for (qsizetype i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<char>(i * 7);
     }
     QByteArray data = "data";
-    appendU32(data, static_cast<quint32>(samples.size() + spec.dataSizeDelta));
+    appendU32(data, static_cast<quint32>(samples.size() + shape.dataSizeDelta));
     data += samples;
 
-    QByteArray body = "WAVE" + spec.extraChunk + (spec.formatFirst ? format + data : data + format);
+    QByteArray body = "WAVE" + shape.extraChunk + (shape.formatFirst ? format + data : data + format);
     QByteArray file = "RIFF";
     appendU32(file, static_cast<quint32>(body.size()));
     return file + body;
