@@ -680,19 +680,25 @@ const std::string& ReadDecimalSeparator()
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// Both number grammars begin alike: spaces (0x20 only), then an optional sign. Moves p past them and
+// tells whether the sign was "-".
+bool skipSpacesAndSign(const char*& p, const char* end)
+{
+    while (p != end && *p == ' ')
+        ++p;
+    if (p != end && (*p == '+' || *p == '-'))
+        return *p++ == '-';
+    return false;
+}
+} // namespace
+
 Extended ParseReal(std::string_view text)
 {
     const std::string& separator = DecimalSeparator();
     const char* p = text.data();
     const char* const end = p + text.size();
-
-    while (p != end && *p == ' ')
-        ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const bool negative = skipSpacesAndSign(p, end);
     const char* const intBegin = p;
     while (p != end && isDigit(*p))
         ++p;
@@ -1031,13 +1037,7 @@ std::int32_t ParseInteger(std::string_view text)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p != end && *p == ' ')
-        ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const bool negative = skipSpacesAndSign(p, end);
     bool hex = false;
     if (p != end && (*p == '$' || *p == 'x' || *p == 'X')) {
         hex = true;
