@@ -1,9 +1,12 @@
+#include "app/CommandLine.h"
 #include "app/Project1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = lorven::handleCommandLine(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     lorven::Project1 project;
     return application.exec();
