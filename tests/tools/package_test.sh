@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it into this machine, starts the installed program for a
-# smoke check and removes the package again: package_test.sh BUILD_DIR
+# The Debian package the way a packager and a user meet it: dpkg-buildpackage from a clean copy of the
+# sources (the files under version control, as in a fresh clone), lintian on what it built (any error
+# or warning fails), then the package installed into this machine, the installed program run (its
+# version without a display, its manual pages, the calculator started offscreen) and the package
+# removed again: package_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
-build_dir="$1"
+source_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: installing a package needs root"
@@ -12,33 +16,103 @@ if dpkg-query -W -f='${Status}' lorven 2>/dev/null | grep -q 'install ok install
     echo "SKIP: a lorven package is installed here already; not touching it"
     exit 77
 fi
+for tool in dpkg-buildpackage dh lintian man git; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/test.sh installs it)"; exit 1; }
+done
 
-work=$(mktemp -d)
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+# A fixed place in the build tree: the sources' copy, and beside it (its ../) what dpkg-buildpackage
+# writes. Its path stays the same from run to run, so that ccache finds the objects again.
+work="$build_dir/debian-package"
+tree="$work/lorven-$version"
+rm -rf "$work"
+mkdir -p "$tree"
+
 installed=0
+pid=
 cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    [ "$installed" = 1 ] && dpkg -r lorven >/dev/null 2>&1 || true
-    rm -rf "$work"
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ "$installed" = 1 ] && dpkg --purge lorven >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
 
-cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
-package=$(ls "$work"/lorven_*.deb)
-echo "built $(basename "$package") ($(stat -c %s "$package") bytes)"
-dpkg-deb --info "$package" | grep -E 'Package|Version|Depends'
+# The copy: every file git knows, as it stands in the working tree; nothing built, nothing untracked.
+status_before=$(git -C "$source_dir" status --porcelain --untracked-files=all)
+(cd "$source_dir" && git ls-files -z | while IFS= read -r -d '' file; do
+    [ -e "$file" ] && printf '%s\0' "$file"
+done | tar --null -T - -cf -) | tar -xf - -C "$tree"
 
-dpkg -i "$package" >/dev/null
+SECONDS=0
+if ! (cd "$tree" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1; then
+    tail -n 60 "$work/build.log"
+    echo "FAIL: dpkg-buildpackage failed (the whole log: $work/build.log)"
+    exit 1
+fi
+echo "dpkg-buildpackage -us -uc -b: ${SECONDS} s"
+[ "$(git -C "$source_dir" status --porcelain --untracked-files=all)" = "$status_before" ] \
+    || { echo "FAIL: building the package changed the source tree"; exit 1; }
+
+package="$work/lorven_${version}_${arch}.deb"
+dbgsym="$work/lorven-dbgsym_${version}_${arch}.deb"
+changes="$work/lorven_${version}_${arch}.changes"
+for file in "$package" "$dbgsym" "$changes"; do
+    [ -f "$file" ] || { echo "FAIL: $(basename "$file") was not built"; ls "$work"; exit 1; }
+done
+echo "built $(basename "$package") ($(stat -c %s "$package") bytes), $(basename "$dbgsym") ($(stat -c %s "$dbgsym") bytes)"
+dpkg-deb --field "$package" Depends Recommends | sed 's/^/  /'
+
+# lintian on the .changes checks both packages and the build information.
+lintian_status=0
+lintian --fail-on error,warning --display-info "$changes" >"$work/lintian.log" 2>&1 || lintian_status=$?
+sed -i '/running with root privileges/d' "$work/lintian.log"
+cat "$work/lintian.log"
+if [ "$lintian_status" -ne 0 ]; then
+    echo "FAIL: lintian reports errors or warnings (status $lintian_status, above)"
+    exit 1
+fi
+echo "lintian --fail-on error,warning: no error, no warning ($(wc -l <"$work/lintian.log") lines of information)"
+
+# The binaries are stripped; their debugging information is in the -dbgsym package.
+dpkg-deb -x "$package" "$work/contents"
+while IFS= read -r -d '' elf; do
+    if readelf -S --wide "$elf" | grep -q '\.debug_info'; then
+        echo "FAIL: ${elf#"$work/contents"} is not stripped"
+        exit 1
+    fi
+done < <(find "$work/contents" -type f \( -name '*.so*' -o -perm -u+x \) -print0)
+dpkg-deb -c "$dbgsym" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' \
+    || { echo "FAIL: the -dbgsym package holds no debugging information"; exit 1; }
+
+apt-get install -y -qq -o DPkg::Lock::Timeout=300 "$package" >"$work/install.log" 2>&1 \
+    || { cat "$work/install.log"; echo "FAIL: apt-get could not install the package"; exit 1; }
 installed=1
 for file in /usr/bin/lorven /usr/share/applications/org.lorven.Lorven.desktop \
     /usr/share/metainfo/org.lorven.Lorven.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/org.lorven.Lorven.svg \
-    /usr/share/icons/hicolor/256x256/apps/org.lorven.Lorven.png; do
+    /usr/share/icons/hicolor/256x256/apps/org.lorven.Lorven.png \
+    /usr/share/man/man1/lorven.1.gz /usr/share/man/ru/man1/lorven.1.gz; do
     [ -f "$file" ] || { echo "FAIL: $file is not installed"; exit 1; }
 done
 desktop-file-validate /usr/share/applications/org.lorven.Lorven.desktop
 
-# The installed program starts and keeps running until it is told to stop.
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" /usr/bin/lorven >"$work/run.log" 2>&1 &
+# Without a display, as over ssh.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work")
+answer=$("${no_display[@]}" lorven --version)
+[ "$answer" = "lorven $version" ] || { echo "FAIL: lorven --version said '$answer'"; exit 1; }
+"${no_display[@]}" lorven --help | grep -q -- '--version' || { echo "FAIL: lorven --help lists no --version"; exit 1; }
+
+# man finds both pages and formats them.
+[ "$(man -w lorven)" = /usr/share/man/man1/lorven.1.gz ] || { echo "FAIL: man -w lorven: $(man -w lorven)"; exit 1; }
+[ "$(man -L ru -w lorven)" = /usr/share/man/ru/man1/lorven.1.gz ] \
+    || { echo "FAIL: man -L ru -w lorven: $(man -L ru -w lorven)"; exit 1; }
+MANWIDTH=80 man -P cat lorven 2>&1 | grep -q 'desktop calculator' || { echo "FAIL: man lorven"; exit 1; }
+LANG=C.UTF-8 MANWIDTH=80 man -L ru -P cat lorven 2>&1 | grep -q 'настольный калькулятор' \
+    || { echo "FAIL: man -L ru lorven"; exit 1; }
+echo "lorven --version: $answer; man -w lorven: $(man -w lorven)"
+
+# The installed calculator starts and keeps running until it is told to stop.
+"${no_display[@]}" lorven -platform offscreen >"$work/run.log" 2>&1 &
 pid=$!
 sleep 2
 if ! kill -0 "$pid" 2>/dev/null; then
@@ -49,8 +123,16 @@ fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
+if grep -q 'sound cues are off' "$work/run.log"; then
+    cat "$work/run.log"
+    echo "FAIL: the installed program does not find its cue library"
+    exit 1
+fi
 
-dpkg -r lorven >/dev/null
+dpkg --purge lorven >/dev/null
 installed=0
-[ ! -e /usr/bin/lorven ] || { echo "FAIL: /usr/bin/lorven left after removal"; exit 1; }
-echo "package installed, started and removed"
+for file in /usr/bin/lorven /usr/share/man/man1/lorven.1.gz /usr/share/doc/lorven; do
+    [ ! -e "$file" ] || { echo "FAIL: $file left after removal"; exit 1; }
+done
+rm -rf "$tree" "$work/contents"
+echo "package built, checked by lintian, installed, run and removed"
