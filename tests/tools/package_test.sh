@@ -75,14 +75,18 @@ echo "lintian --fail-on error,warning: no error, no warning ($(wc -l <"$work/lin
 
 # The binaries are stripped; their debugging information is in the -dbgsym package.
 dpkg-deb -x "$package" "$work/contents"
+elf_files=0
 while IFS= read -r -d '' elf; do
-    if readelf -S --wide "$elf" | grep -q '\.debug_info'; then
+    sections=$(readelf -S --wide "$elf" 2>/dev/null) || continue # not an ELF file
+    elf_files=$((elf_files + 1))
+    if grep -q '\.debug_info' <<<"$sections"; then
         echo "FAIL: ${elf#"$work/contents"} is not stripped"
         exit 1
     fi
 done < <(find "$work/contents" -type f \( -name '*.so*' -o -perm -u+x \) -print0)
-dpkg-deb -c "$dbgsym" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' \
-    || { echo "FAIL: the -dbgsym package holds no debugging information"; exit 1; }
+debug_files=$(dpkg-deb -c "$dbgsym" | grep -c '/usr/lib/debug/.build-id/.*\.debug$' || true)
+[ "$elf_files" -ge 1 ] && [ "$debug_files" -eq "$elf_files" ] \
+    || { echo "FAIL: $elf_files binaries, $debug_files files of debugging information in the -dbgsym package"; exit 1; }
 
 apt-get install -y -qq -o DPkg::Lock::Timeout=300 "$package" >"$work/install.log" 2>&1 \
     || { cat "$work/install.log"; echo "FAIL: apt-get could not install the package"; exit 1; }
@@ -100,15 +104,17 @@ desktop-file-validate /usr/share/applications/org.lorven.Lorven.desktop
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work")
 answer=$("${no_display[@]}" lorven --version)
 [ "$answer" = "lorven $version" ] || { echo "FAIL: lorven --version said '$answer'"; exit 1; }
-"${no_display[@]}" lorven --help | grep -q -- '--version' || { echo "FAIL: lorven --help lists no --version"; exit 1; }
+help=$("${no_display[@]}" lorven --help)
+grep -q -- '--version' <<<"$help" || { echo "FAIL: lorven --help lists no --version"; exit 1; }
 
 # man finds both pages and formats them.
 [ "$(man -w lorven)" = /usr/share/man/man1/lorven.1.gz ] || { echo "FAIL: man -w lorven: $(man -w lorven)"; exit 1; }
 [ "$(man -L ru -w lorven)" = /usr/share/man/ru/man1/lorven.1.gz ] \
     || { echo "FAIL: man -L ru -w lorven: $(man -L ru -w lorven)"; exit 1; }
-MANWIDTH=80 man -P cat lorven 2>&1 | grep -q 'desktop calculator' || { echo "FAIL: man lorven"; exit 1; }
-LANG=C.UTF-8 MANWIDTH=80 man -L ru -P cat lorven 2>&1 | grep -q 'настольный калькулятор' \
-    || { echo "FAIL: man -L ru lorven"; exit 1; }
+page=$(MANWIDTH=80 man -P cat lorven 2>&1)
+grep -q 'desktop calculator' <<<"$page" || { echo "FAIL: man lorven shows:"; echo "$page"; exit 1; }
+page=$(LANG=C.UTF-8 MANWIDTH=80 man -L ru -P cat lorven 2>&1)
+grep -q 'настольный калькулятор' <<<"$page" || { echo "FAIL: man -L ru lorven shows:"; echo "$page"; exit 1; }
 echo "lorven --version: $answer; man -w lorven: $(man -w lorven)"
 
 # The installed calculator starts and keeps running until it is told to stop.
