@@ -63,6 +63,7 @@ echo "built $(basename "$package") ($(stat -c %s "$package") bytes), $(basename 
 dpkg-deb --field "$package" Depends Recommends | sed 's/^/  /'
 
 # lintian on the .changes checks both packages and the build information.
+SECONDS=0
 lintian_status=0
 lintian --fail-on error,warning --display-info "$changes" >"$work/lintian.log" 2>&1 || lintian_status=$?
 sed -i '/running with root privileges/d' "$work/lintian.log"
@@ -71,7 +72,7 @@ if [ "$lintian_status" -ne 0 ]; then
     echo "FAIL: lintian reports errors or warnings (status $lintian_status, above)"
     exit 1
 fi
-echo "lintian --fail-on error,warning: no error, no warning ($(wc -l <"$work/lintian.log") lines of information)"
+echo "lintian --fail-on error,warning: no error, no warning ($(wc -l <"$work/lintian.log") lines of information), ${SECONDS} s"
 
 # The binaries are stripped; their debugging information is in the -dbgsym package.
 dpkg-deb -x "$package" "$work/contents"
@@ -101,7 +102,8 @@ done
 desktop-file-validate /usr/share/applications/org.lorven.Lorven.desktop
 
 # Without a display, as over ssh.
-no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work")
+mkdir -m 700 "$work/runtime"
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime")
 answer=$("${no_display[@]}" lorven --version)
 [ "$answer" = "lorven $version" ] || { echo "FAIL: lorven --version said '$answer'"; exit 1; }
 help=$("${no_display[@]}" lorven --help)
@@ -140,5 +142,5 @@ installed=0
 for file in /usr/bin/lorven /usr/share/man/man1/lorven.1.gz /usr/share/doc/lorven; do
     [ ! -e "$file" ] || { echo "FAIL: $file left after removal"; exit 1; }
 done
-rm -rf "$tree" "$work/contents"
+rm -rf "$tree" "$work/contents" "$work/runtime"
 echo "package built, checked by lintian, installed, run and removed"
