@@ -66,10 +66,7 @@ private slots:
 
     void controls_stand_where_the_form_puts_them_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("accessibleName");
+        addControlColumns();
         QTest::newRow("Label1") << "Label1" << QRect(100, 80, 93, 13) << "Десятичное число"
                                 << "Десятичное число";
         QTest::newRow("Label2") << "Label2" << QRect(100, 110, 82, 13) << "Двоичное число"
@@ -83,11 +80,7 @@ private slots:
     }
     void controls_stand_where_the_form_puts_them()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, text);
-        QFETCH(QString, accessibleName);
-        checkControl(ui().centralwidget, name, geometry, text, accessibleName); // the output field is editable too
+        checkControlRow(ui().centralwidget); // the output field is editable too
     }
 
     void the_fields_lie_in_front_of_their_neighbours()

@@ -82,10 +82,7 @@ private slots:
 
     void controls_stand_where_the_form_puts_them_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("accessibleName");
+        addControlColumns();
         QTest::newRow("Label1") << "Label1" << QRect(30, 80, 80, 13) << "Коэффициент A"
                                 << "Коэффициент A";
         QTest::newRow("Label2") << "Label2" << QRect(30, 120, 80, 13) << "Коэффициент B"
@@ -103,16 +100,12 @@ private slots:
     }
     void controls_stand_where_the_form_puts_them()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, text);
-        QFETCH(QString, accessibleName);
-        QWidget* widget = checkControl(ui().centralwidget, name, geometry, text, accessibleName);
+        QWidget* widget = checkControlRow(ui().centralwidget);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
-        if (qobject_cast<QLabel*>(widget))
-            QVERIFY(text.back().unicode() < 128); // the letters are Latin capitals
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QVERIFY(label->text().back().unicode() < 128); // the letters are Latin capitals
     }
 
     void the_window_is_aqua_and_its_controls_keep_their_places_when_resized()

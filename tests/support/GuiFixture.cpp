@@ -127,6 +127,23 @@ QWidget* checkControl(
     return widget;
 }
 
+void addControlColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("accessibleName");
+}
+
+QWidget* checkControlRow(QWidget* central)
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, accessibleName);
+    return checkControl(central, name, geometry, text, accessibleName);
+}
+
 void type(QLineEdit* field, const QString& text)
 {
     QTest::mouseClick(field, Qt::LeftButton);

@@ -89,6 +89,12 @@ private:
 QWidget* checkControl(
     QWidget* central, const QString& name, const QRect& geometry, const QString& text, const QString& accessibleName);
 
+// A data-driven test of a form's controls: addControlColumns() in its _data function declares the
+// columns (name, geometry, text, accessibleName) of the rows it adds, and checkControlRow() checks the
+// current row with checkControl.
+void addControlColumns();
+QWidget* checkControlRow(QWidget* central);
+
 // Types a text into a field as the user does: click into it, select what it holds, type (an empty
 // text deletes what it held). Fails the test when the field does not then hold the text.
 void type(QLineEdit* field, const QString& text);
