@@ -6,6 +6,7 @@
 #include "calculator/Calculator.h"
 #include "shell/Faults.h"
 #include "shell/NumberText.h"
+#include "tests/support/StringCalculator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,26 +52,19 @@ BENCHMARK_CAPTURE(ParseRealTenMegabytes, tiny_fraction, TinyFraction)->Unit(benc
 BENCHMARK_CAPTURE(ParseRealTenMegabytes, spaces, Spaces)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ParseRealTenMegabytes, letters, Letters)->Unit(benchmark::kMillisecond);
 
-class NoCues final : public lorven::CueSink {
-public:
-    void play(lorven::Cue) override { }
-};
-
 // "+" on a ten-megabyte display held in a plain string: read, parse, and for a text that is no number
 // the fault with its message of ten megabytes.
 void CommandOnTenMegabyteDisplay(benchmark::State& state, Text which)
 {
     lorven::SetDecimalSeparator(",");
     const std::string text = textOf(which);
-    lorven::StringField display, cell1, cell2, cell3;
-    NoCues cues;
-    lorven::Calculator calculator{display, {&cell1, &cell2, &cell3}, cues};
+    lorven::support::StringCalculator desk;
     for (auto _ : state) {
         state.PauseTiming();
-        display.setText(text);
+        desk.display.setText(text);
         state.ResumeTiming();
         try {
-            calculator.applyOperator('+');
+            desk.calculator.applyOperator('+');
         } catch (const lorven::Exception& fault) {
             benchmark::DoNotOptimize(fault.message().size());
         }

@@ -10,12 +10,10 @@
 
 #include "shell/CheckedMath.h"
 #include "shell/NumberText.h"
+#include "shell/NumberTextBigUnsigned.h"
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 namespace lorven {
 
@@ -89,45 +87,18 @@ double factorialOf(std::int32_t count)
     if (count < 0)
         throw EInvalidOp();
 
-    std::vector<std::uint32_t> limbs{1}; // little-endian base 2^32
+    numbertext::BigUnsigned product(1);
     for (std::uint32_t factor = 2; factor <= static_cast<std::uint32_t>(count); ++factor) {
-        std::uint64_t carry = 0;
-        for (std::uint32_t& limb : limbs) {
-            const std::uint64_t product = static_cast<std::uint64_t>(limb) * factor + carry;
-            limb = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry != 0)
-            limbs.push_back(static_cast<std::uint32_t>(carry));
+        product.multiplyAdd(factor, 0);
         // 2^1024 is beyond every double: stop long before a count of two billion is multiplied out.
-        if (limbs.size() > 32)
+        if (product.bitLength() > 1024)
             throw EOverflow();
     }
 
-    // Round the whole number to 53 significant bits, to nearest with ties to even.
-    const int topBits = 32 - std::countl_zero(limbs.back());
-    const int bitLength = static_cast<int>(limbs.size() - 1) * 32 + topBits;
-    auto bit = [&](int index) { return (limbs[index / 32] >> (index % 32)) & 1u; };
-    constexpr int significandBits = 53;
-    std::uint64_t significand = 0;
-    const int kept = std::min(bitLength, significandBits);
-    for (int index = bitLength - 1; index >= bitLength - kept; --index)
-        significand = (significand << 1) | bit(index);
-    int exponent = bitLength - kept;
-    if (exponent > 0) {
-        const bool roundBit = bit(exponent - 1);
-        bool sticky = false;
-        for (int index = exponent - 2; index >= 0 && !sticky; --index)
-            sticky = bit(index) != 0;
-        if (roundBit && (sticky || (significand & 1u))) {
-            ++significand;
-            if (significand >> significandBits) {
-                significand >>= 1;
-                ++exponent;
-            }
-        }
-    }
-    return checkedStore(std::ldexp(static_cast<Extended>(significand), exponent));
+    // Rounded once to 53 significant bits, to nearest with ties to even.
+    long exponent;
+    const std::uint64_t significand = product.roundedTop(53, exponent);
+    return checkedStore(std::ldexp(static_cast<Extended>(significand), static_cast<int>(exponent)));
 }
 
 } // namespace

@@ -15,14 +15,9 @@ if [ -z "${BUILD_DIR:-}" ]; then
 fi
 
 locale_name=ru_RU.UTF-8
-if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
-    if [ "$(id -u)" -eq 0 ]; then
-        sed -i -E 's/^# *(ru_RU\.UTF-8 UTF-8)/\1/' /etc/locale.gen
-        locale-gen >/dev/null
-    else
-        echo "The locale ru_RU.UTF-8 is missing (sudo locale-gen ru_RU.UTF-8); the pictures use C.UTF-8." >&2
-        locale_name=C.UTF-8
-    fi
+if ! scripts/locales.sh ru_RU; then
+    echo "The pictures use C.UTF-8." >&2
+    locale_name=C.UTF-8
 fi
 
 for scale in $scales; do

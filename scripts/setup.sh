@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12), then configures and builds into build/.
+# Installs what the build needs (Debian 12), then configures and builds into build/ (the release preset).
 # Used by run.sh and test.sh: setup.sh [--target NAME] [extra Debian packages...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +38,6 @@ if ((${#missing[@]})); then
 fi
 
 if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --preset release
 fi
-cmake --build build "${target[@]}"
+cmake --build --preset release "${target[@]}"

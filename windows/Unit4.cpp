@@ -7,10 +7,31 @@
 #include "windows/QuadraticEquation.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace lorven {
 
 TForm4* Form4 = nullptr;
+
+namespace {
+
+// Asks the window system to activate the window and takes in its answer before going on: window-system
+// events only (no keys, no clicks), until the window is the active one or a fifth of a second has
+// passed. Where the window system answers at once (offscreen), one pass is enough.
+void activateNow(QWidget* window)
+{
+    window->activateWindow();
+    const QDeadlineTimer deadline(200);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (QApplication::activeWindow() == window || deadline.hasExpired())
+            return;
+        QThread::msleep(1);
+    }
+}
+
+} // namespace
 
 TForm4::TForm4(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm4>())
 {
@@ -25,11 +46,10 @@ TForm4::~TForm4() = default;
 void TForm4::Button1Click(QObject*)
 {
     // The main window comes first, so that it is in front (and active after an error box) whatever
-    // happens next. This window stays open behind it. The window system confirms the activation only
-    // later; the application takes it as done now, so that a fault below finds the main window
-    // active and the error box gives the activation back to it.
+    // happens next. This window stays open behind it. The activation is waited for here, so that a
+    // fault below finds the main window active and the error box gives the activation back to it.
     Form1->showForm();
-    QApplication::setActiveWindow(Form1);
+    activateNow(Form1);
     const std::string roots = quadraticRootsText(
         ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(), ui_->Edit3->text().toStdString());
     Form1->ui().Edit1->setText(QString::fromStdString(roots));

@@ -52,6 +52,22 @@ const char* messageOf(Outcome outcome)
 
 const Extended dblMax = DBL_MAX;
 
+// Each row's operation gives its value, or faults with its kind and message.
+template <std::size_t N> void checkRows(const Row (&rows)[N])
+{
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Extended value = -12345;
+        std::string message;
+        const Outcome outcome = outcomeOf(row.operation, value, message);
+        EXPECT_EQ(outcome, row.outcome);
+        if (row.outcome == Outcome::Value)
+            EXPECT_EQ(value, row.expected);
+        else
+            EXPECT_EQ(message, messageOf(row.outcome));
+    }
+}
+
 } // namespace
 
 TEST(CheckedMath, FaultRulesTable)
@@ -77,17 +93,7 @@ TEST(CheckedMath, FaultRulesTable)
         {"-LDBL_MAX - LDBL_MAX", [] { return checkedSubtract(-LDBL_MAX, LDBL_MAX); }, Outcome::Overflow},
         {"1 / LDBL_TRUE_MIN", [] { return checkedDivide(1, LDBL_TRUE_MIN); }, Outcome::Overflow},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        Extended value = -12345;
-        std::string message;
-        const Outcome outcome = outcomeOf(row.operation, value, message);
-        EXPECT_EQ(outcome, row.outcome);
-        if (row.outcome == Outcome::Value)
-            EXPECT_EQ(value, row.expected);
-        else
-            EXPECT_EQ(message, messageOf(row.outcome));
-    }
+    checkRows(rows);
 }
 
 TEST(CheckedMath, StoreFaultsBeyondTheDoubleRangeAndKeepsTheTarget)
@@ -151,17 +157,7 @@ TEST(CheckedMath, PowerTable)
         {"-10^5001", [] { return checkedPower(-10, 5001); }, Outcome::Overflow},
         {"2^-20000 underflows silently", [] { return checkedPower(2, -20000); }, Outcome::Value, 0},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        Extended value = -12345;
-        std::string message;
-        const Outcome outcome = outcomeOf(row.operation, value, message);
-        EXPECT_EQ(outcome, row.outcome);
-        if (row.outcome == Outcome::Value)
-            EXPECT_EQ(value, row.expected);
-        else
-            EXPECT_EQ(message, messageOf(row.outcome));
-    }
+    checkRows(rows);
 }
 
 TEST(CheckedMath, PowerOf1024StoredFaultsOverflow)

@@ -3,6 +3,8 @@
 #include "calculator/Calculator.h"
 #include "shell/Faults.h"
 #include "shell/NumberText.h"
+#include "tests/support/SeparatorGuard.h"
+#include "tests/support/StringCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -16,44 +18,21 @@ using namespace lorven;
 
 namespace {
 
-class RecordingCues final : public CueSink {
-public:
-    void play(Cue cue) override { played.push_back(cue); }
-    std::vector<Cue> played;
-};
+// The calculator on plain strings, worked by an entry such as "12+3==".
+using Desk = support::StringCalculator;
 
-// The calculator on plain strings, worked by an entry such as "12+3==": digits and "," are typed,
-// "+-*/^%" are the operators, "=" evaluates and "C" clears. Shown texts after each "=" are collected.
-class Desk {
-public:
-    Desk() : calculator(display, {&cells[0], &cells[1], &cells[2]}, cues) {}
-
-    std::vector<std::string> run(const std::string& entry)
-    {
-        std::vector<std::string> shown;
-        for (char key : entry) {
-            if ((key >= '0' && key <= '9') || key == ',')
-                calculator.append(std::string(1, key));
-            else if (key == '=') {
-                calculator.evaluate();
-                shown.push_back(display.text());
-            } else if (key == 'C')
-                calculator.clear();
-            else if (key != ' ')
-                calculator.applyOperator(key);
-        }
-        return shown;
-    }
-
-    StringField display;
-    StringField cells[3];
-    RecordingCues cues;
-    Calculator calculator;
-};
+// The four registers, each compared on its own, so that a failure names the one that differs.
+void expectRegisters(const Registers& r, char pendingOp, double first, double second, double last)
+{
+    EXPECT_EQ(r.FirstOperand, first);
+    EXPECT_EQ(r.SecondOperand, second);
+    EXPECT_EQ(r.LastResult, last);
+    EXPECT_EQ(r.PendingOp, pendingOp);
+}
 
 class Evaluation : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator(","); }
+    support::SeparatorGuard separator{","};
 };
 
 struct EntryRow {
@@ -111,11 +90,7 @@ TEST_F(Evaluation, RegistersAfterAnEvaluation)
 {
     Desk desk;
     desk.run("12+3=");
-    const Registers& r = desk.calculator.registers;
-    EXPECT_EQ(r.FirstOperand, 12);
-    EXPECT_EQ(r.SecondOperand, 3);
-    EXPECT_EQ(r.LastResult, 15);
-    EXPECT_EQ(r.PendingOp, '+');
+    expectRegisters(desk.calculator.registers, '+', 12, 3, 15);
 }
 
 TEST_F(Evaluation, SumOfTenthsKeepsTheDoubleAndShowsItRounded)
@@ -140,11 +115,7 @@ TEST_F(Evaluation, EqualsBeforeAnyOperatorChangesNoRegister)
 {
     Desk desk;
     desk.run("=");
-    const Registers& r = desk.calculator.registers;
-    EXPECT_EQ(r.FirstOperand, 0);
-    EXPECT_EQ(r.SecondOperand, 0);
-    EXPECT_EQ(r.LastResult, 0);
-    EXPECT_EQ(r.PendingOp, 0);
+    expectRegisters(desk.calculator.registers, 0, 0, 0, 0);
 }
 
 TEST_F(Evaluation, EveryEvaluationStartsTheCompleteCueFirstAndClearStartsItsOwn)
@@ -241,10 +212,7 @@ TEST_F(Evaluation, FaultsLeaveTheStateTheyFound)
         });
         const Registers& r = desk.calculator.registers;
         EXPECT_EQ(desk.display.text(), row.displayAfter);
-        EXPECT_EQ(r.FirstOperand, row.firstAfter);
-        EXPECT_EQ(r.SecondOperand, row.secondAfter);
-        EXPECT_EQ(r.LastResult, row.lastAfter);
-        EXPECT_EQ(r.PendingOp, row.pendingAfter);
+        expectRegisters(r, row.pendingAfter, row.firstAfter, row.secondAfter, row.lastAfter);
     }
 }
 

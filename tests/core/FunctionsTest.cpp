@@ -4,6 +4,8 @@
 #include "calculator/Calculator.h"
 #include "shell/Faults.h"
 #include "shell/NumberText.h"
+#include "tests/support/SeparatorGuard.h"
+#include "tests/support/StringCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -35,28 +37,6 @@ const NamedCommand arccotangent{"arccot", &Calculator::arccotangent};
 const NamedCommand factorial{"factorial", &Calculator::factorial};
 const NamedCommand changeSign{"sign", &Calculator::changeSign};
 
-class CountingCues final : public CueSink {
-public:
-    void play(Cue) override { ++played; }
-    int played = 0;
-};
-
-// A display that remembers every text written to it, to show the order of clearing and showing.
-class RecordingField final : public TextField {
-public:
-    std::string text() const override { return text_; }
-    void setText(const std::string& text) override
-    {
-        text_ = text;
-        written.push_back(text);
-    }
-    void start(const std::string& text) { text_ = text; }
-    std::vector<std::string> written;
-
-private:
-    std::string text_;
-};
-
 // Values that no function computes, so that a register left alone is recognised.
 constexpr double firstSentinel = 111.25;
 constexpr double secondSentinel = 222.5;
@@ -66,17 +46,19 @@ class CalculatorFixture {
 protected:
     CalculatorFixture()
     {
-        SetDecimalSeparator(",");
+        display.recordWrites = true;
         calculator.registers.FirstOperand = firstSentinel;
         calculator.registers.SecondOperand = secondSentinel;
         calculator.registers.LastResult = lastSentinel;
         calculator.registers.PendingOp = '+';
     }
 
-    RecordingField display;
-    StringField cell1, cell2, cell3;
-    CountingCues cues;
-    Calculator calculator{display, {&cell1, &cell2, &cell3}, cues};
+    support::SeparatorGuard separator{","};
+    support::StringCalculator desk;
+    support::StringDisplay& display = desk.display;
+    support::StringDisplay &cell1 = desk.cells[0], &cell2 = desk.cells[1], &cell3 = desk.cells[2];
+    support::RecordingCues& cues = desk.cues;
+    Calculator& calculator = desk.calculator;
 
     void run(const NamedCommand& command) { (calculator.*command.command)(); }
 
@@ -122,7 +104,7 @@ TEST_P(FunctionResults, ShowTheResultAndKeepItInLastResultOnly)
         EXPECT_EQ(calculator.registers.LastResult, lastSentinel);
     }
     expectOperandsUntouched();
-    EXPECT_EQ(cues.played, 0);
+    EXPECT_EQ(cues.played, std::vector<Cue>{});
 }
 
 // Expected digits: the true values, rounded to 15 significant digits (computed independently).
@@ -418,40 +400,15 @@ struct Entry {
 
 class PendingOperation : public testing::TestWithParam<Entry> {
 protected:
-    PendingOperation() { SetDecimalSeparator(","); }
-    StringField display, cell1, cell2, cell3;
-    CountingCues cues;
-    Calculator calculator{display, {&cell1, &cell2, &cell3}, cues};
-
-    void press(const std::string& step)
-    {
-        if (step == "+" || step == "-" || step == "*" || step == "/" || step == "^" || step == "%")
-            calculator.applyOperator(step[0]);
-        else if (step == "=")
-            calculator.evaluate();
-        else if (step == "sqrt")
-            calculator.squareRoot();
-        else if (step == "sign")
-            calculator.changeSign();
-        else if (step == "sin")
-            calculator.sine();
-        else if (step == "arctan")
-            calculator.arctangent();
-        else if (step == "arccot")
-            calculator.arccotangent();
-        else if (step == "!")
-            calculator.factorial();
-        else
-            for (char character : step)
-                calculator.append(std::string(1, character));
-    }
+    support::SeparatorGuard separator{","};
+    support::StringCalculator desk;
 };
 
 TEST_P(PendingOperation, UsesTheOperandTheOperatorKept)
 {
     for (const std::string& step : GetParam().steps)
-        press(step);
-    EXPECT_EQ(display.text(), GetParam().shown);
+        desk.press(step);
+    EXPECT_EQ(desk.display.text(), GetParam().shown);
 }
 
 const Entry entries[] = {
@@ -468,10 +425,10 @@ INSTANTIATE_TEST_SUITE_P(Table, PendingOperation, testing::ValuesIn(entries));
 
 TEST(PendingOperationRegisters, FunctionsWriteLastResultButNeverTheOperands)
 {
-    SetDecimalSeparator(",");
-    StringField display, cell1, cell2, cell3;
-    CountingCues cues;
-    Calculator calculator{display, {&cell1, &cell2, &cell3}, cues};
+    support::SeparatorGuard separator{","};
+    support::StringCalculator desk;
+    Calculator& calculator = desk.calculator;
+    const support::StringDisplay& display = desk.display;
     calculator.append("9");
     calculator.applyOperator('+');
     calculator.append("1");
@@ -493,7 +450,7 @@ TEST(PendingOperationRegisters, FunctionsWriteLastResultButNeverTheOperands)
 
 class MemoryCells : public CalculatorFixture, public testing::Test {
 protected:
-    StringField* cells[3] = {&cell1, &cell2, &cell3};
+    support::StringDisplay* cells[3] = {&cell1, &cell2, &cell3};
 };
 
 TEST_F(MemoryCells, StartEmptyAndAnEmptyCellEmptiesTheDisplay)

@@ -6,6 +6,8 @@
 #include "calculator/Calculator.h"
 #include "shell/Faults.h"
 #include "shell/NumberText.h"
+#include "tests/support/SeparatorGuard.h"
+#include "tests/support/StringCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +22,6 @@ using namespace lorven;
 namespace {
 
 constexpr std::size_t kLength = 10'000'000;
-
-class CountingCues final : public CueSink {
-public:
-    void play(Cue cue) override { played += cue == Cue::Complete ? 1 : 0; }
-    int played = 0;
-};
 
 enum class Outcome { Shown, RealFault, IntegerFault };
 
@@ -58,11 +54,7 @@ constexpr double kLast = 333.75;
 
 class LongDisplay : public testing::TestWithParam<Row> {
 protected:
-    LongDisplay()
-    {
-        SetDecimalSeparator(",");
-        calculator.registers = {'+', kLast, kFirst, kSecond};
-    }
+    LongDisplay() { calculator.registers = {'+', kLast, kFirst, kSecond}; }
 
     // The long text goes into the display, into cell 1 and back, and the keys are typed after it.
     void enter(const Row& row)
@@ -78,9 +70,11 @@ protected:
         ASSERT_TRUE(cell1.text() == row.stored) << "the cell keeps the whole text";
     }
 
-    StringField display, cell1, cell2, cell3;
-    CountingCues cues;
-    Calculator calculator{display, {&cell1, &cell2, &cell3}, cues};
+    support::SeparatorGuard separator{","};
+    support::StringCalculator desk;
+    support::StringDisplay& display = desk.display;
+    support::StringDisplay& cell1 = desk.cells[0];
+    Calculator& calculator = desk.calculator;
 };
 
 TEST_P(LongDisplay, IsShownOrReportedWhole)
@@ -145,16 +139,16 @@ INSTANTIATE_TEST_SUITE_P(TenMillionCharacters, LongDisplay,
 TEST(LongDisplayEntry, DigitsTypedAfterALongRecalledTextGoOnToTheEnd)
 {
     // Entry has no limit: the text grows by each key, also beyond lengths a widget might cap.
-    StringField display, cell1, cell2, cell3;
-    CountingCues cues;
-    Calculator calculator{display, {&cell1, &cell2, &cell3}, cues};
-    cell1.setText(repeated('0', 40000));
+    support::StringCalculator desk;
+    Calculator& calculator = desk.calculator;
+    const support::StringDisplay& display = desk.display;
+    desk.cells[0].setText(repeated('0', 40000));
     calculator.recallMemory(0);
     for (const char* key : {"1", "2", ",", "5"})
         calculator.append(key);
     EXPECT_EQ(display.text().size(), 40004u);
     EXPECT_EQ(display.text().substr(39998), "0012,5");
-    SetDecimalSeparator(",");
+    const support::SeparatorGuard separator{","};
     calculator.applyOperator('*');
     EXPECT_EQ(calculator.registers.FirstOperand, 12.5);
     EXPECT_EQ(calculator.registers.PendingOp, '*');

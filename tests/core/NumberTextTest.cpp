@@ -50,6 +50,32 @@ Extended extendedOf(std::uint16_t signAndExponent, std::uint64_t significand)
     return value;
 }
 
+// A finite extended value of random bits: a random biased exponent below the infinities and a random
+// significand with its leading bit as the format wants it (set, or clear for a subnormal).
+enum class Sign { Positive, Negative, Random };
+Extended randomExtended(std::mt19937_64& random, Sign sign = Sign::Positive)
+{
+    const auto biased = static_cast<std::uint16_t>(random() % 0x7FFF);
+    std::uint64_t significand = random();
+    constexpr std::uint64_t leadingBit = std::uint64_t(1) << 63;
+    significand = biased != 0 ? significand | leadingBit : significand & ~leadingBit;
+    const std::uint16_t signBit = sign == Sign::Negative ? 0x8000
+        : sign == Sign::Random                           ? static_cast<std::uint16_t>(random() & 0x8000)
+                                                         : 0;
+    return extendedOf(static_cast<std::uint16_t>(biased | signBit), significand);
+}
+
+// The double of random bits, or nothing when they are an infinity or a NaN.
+std::optional<Extended> randomDouble(std::mt19937_64& random)
+{
+    const std::uint64_t bits = random();
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    if (!std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
 std::string describe(Extended value)
 {
     const Bits bits = bitsOf(value);
@@ -390,13 +416,7 @@ TEST_F(NumberText, ParseRealReadsTwentyOneDigitsOfEveryExtendedBackExactly)
     std::mt19937_64 random(1234);
     int checked = 0;
     for (int i = 0; i < 200000; ++i) {
-        const auto biased = static_cast<std::uint16_t>(random() % 0x7FFF);
-        std::uint64_t significand = random();
-        if (biased != 0)
-            significand |= std::uint64_t(1) << 63;
-        else
-            significand &= ~(std::uint64_t(1) << 63);
-        const Extended value = extendedOf(static_cast<std::uint16_t>(biased | (i % 2 ? 0x8000 : 0)), significand);
+        const Extended value = randomExtended(random, i % 2 ? Sign::Negative : Sign::Positive);
         char text[64];
         std::snprintf(text, sizeof text, "%.20Le", value);
         for (char& c : text)
@@ -634,17 +654,12 @@ TEST_F(NumberText, FormatRealAgreesWithTheCLibrarysExactDigits)
     for (int i = 0; i < 200000; ++i) {
         Extended value;
         if (i % 2 == 0) {
-            const std::uint64_t bits = random();
-            double d;
-            std::memcpy(&d, &bits, sizeof d);
-            if (!std::isfinite(d))
+            const std::optional<Extended> d = randomDouble(random);
+            if (!d)
                 continue;
-            value = d;
+            value = *d;
         } else {
-            const auto biased = static_cast<std::uint16_t>(random() % 0x7FFF);
-            std::uint64_t significand = random();
-            significand = biased != 0 ? significand | (std::uint64_t(1) << 63) : significand & ~(std::uint64_t(1) << 63);
-            value = extendedOf(biased, significand);
+            value = randomExtended(random);
         }
         ASSERT_EQ(FormatReal(value), expected(value)) << describe(value);
         ++checked;
@@ -660,17 +675,12 @@ TEST_F(NumberText, FormatRealReadsBackToTheSameText)
     for (int i = 0; i < 200000; ++i) {
         Extended value;
         if (i % 3 == 0) {
-            const std::uint64_t bits = random();
-            double d;
-            std::memcpy(&d, &bits, sizeof d);
-            if (!std::isfinite(d))
+            const std::optional<Extended> d = randomDouble(random);
+            if (!d)
                 continue;
-            value = d;
+            value = *d;
         } else if (i % 3 == 1) {
-            const auto biased = static_cast<std::uint16_t>(random() % 0x7FFF);
-            std::uint64_t significand = random();
-            significand = biased != 0 ? significand | (std::uint64_t(1) << 63) : significand & ~(std::uint64_t(1) << 63);
-            value = extendedOf(static_cast<std::uint16_t>(biased | (random() & 0x8000)), significand);
+            value = randomExtended(random, Sign::Random);
         } else {
             value = static_cast<double>(random() % 100000000) / static_cast<double>(1 + random() % 1000);
         }

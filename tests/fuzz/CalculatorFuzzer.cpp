@@ -22,6 +22,7 @@
 #include "shell/CheckedMath.h"
 #include "shell/Faults.h"
 #include "shell/NumberText.h"
+#include "tests/support/StringCalculator.h"
 
 #include <algorithm>
 #include <array>
@@ -84,12 +85,6 @@ enum Command : std::uint8_t {
 const char kOperators[] = {'+', '-', '*', '/', '^', '%'};
 const char* const kSeparators[] = {",", ".", "\xD9\xAB"};
 
-class LastCue final : public CueSink {
-public:
-    void play(Cue cue) override { played = cue; }
-    std::optional<Cue> played;
-};
-
 enum class Fault { None, ConvertReal, ConvertInteger, InvalidOp, ZeroDivide, Overflow };
 
 const char* nameOf(Fault fault)
@@ -145,23 +140,9 @@ std::optional<double> storedValueOf(const std::string& text)
     }
 }
 
-// A text field whose text the checks can read without a copy.
-class PlainField final : public TextField {
-public:
-    explicit PlainField(std::string text = {}) : text_(std::move(text)) { }
-    std::string text() const override { return text_; }
-    void setText(const std::string& text) override { text_ = text; }
-    const std::string& held() const { return text_; }
-
-private:
-    std::string text_;
-};
-
-struct Machine {
-    PlainField display;
-    PlainField cells[3] = {PlainField("Edit2"), PlainField("Edit3"), PlainField("Edit4")};
-    LastCue cues;
-    Calculator calculator{display, {&cells[0], &cells[1], &cells[2]}, cues};
+// The calculator on plain strings; the cells start with texts of their own.
+struct Machine : support::StringCalculator {
+    Machine() : StringCalculator({}, {"Edit2", "Edit3", "Edit4"}) { }
 };
 
 struct Before {
@@ -238,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (at < size) {
         const int command = next() % CommandCount;
         Before before{calculator.registers, machine.display.held()};
-        machine.cues.played.reset();
+        machine.cues.played.clear();
 
         Fault fault = Fault::None;
         try {
@@ -321,11 +302,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(shown == stored[command - Recall1], "a recall shows another text than the cell's", where);
 
         if (command == Evaluate)
-            check(machine.cues.played == Cue::Complete, "\"=\" did not start its cue first", where);
+            check(machine.cues.played == std::vector<Cue>{Cue::Complete}, "\"=\" did not start its cue, once", where);
         else if (command == Clear)
-            check(machine.cues.played == Cue::Clear, "the clear did not start its cue", where);
+            check(machine.cues.played == std::vector<Cue>{Cue::Clear}, "the clear did not start its cue, once", where);
         else
-            check(!machine.cues.played, "a command started a cue it has not", where);
+            check(machine.cues.played.empty(), "a command started a cue it has not", where);
 
         if (fault != Fault::None) {
             check(mayRaise(command, before.registers.PendingOp, fault), "a command raised a fault it cannot raise",

@@ -22,8 +22,8 @@ if ! command -v "$cxx" >/dev/null; then
     exit 77
 fi
 
-cmake -S "$repo" -B "$build" -G Ninja -DLORVEN_FUZZ=ON -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The fuzz preset of CMakePresets.json, in the tree given.
+cmake -S "$repo" --preset fuzz -B "$build" -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
 cmake --build "$build" --target parse_real_fuzzer parse_integer_fuzzer calculator_fuzzer
 
 # A small quarantine and no fill of new blocks: the calculator target copies display texts of

@@ -1,6 +1,6 @@
 // The decimal-to-binary window driven through its own controls and keys: its layout, the digits in
 // its output field, the error box and what a fault leaves, Enter, focus, and hiding on close.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
@@ -23,7 +23,7 @@ using namespace lorven;
 class BinaryWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Project1> project;
+    Program project;
     BoxWatch boxes;
 
     Ui::TForm3& ui() { return Form3->ui(); }
@@ -32,18 +32,6 @@ class BinaryWindowTest : public QObject {
     {
         Form1->ui().N16->trigger();
         return waitActive(Form3);
-    }
-
-    // Types a text into a field as the user does: click into it, select what it holds, type.
-    void type(QLineEdit* field, const QString& text)
-    {
-        QTest::mouseClick(field, Qt::LeftButton);
-        field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, text);
-        QCOMPARE(field->text(), text);
     }
 
     // The part of the button below the input field's bottom row.
@@ -62,9 +50,7 @@ class BinaryWindowTest : public QObject {
 private slots:
     void init()
     {
-        SetDecimalSeparator(",");
-        project = startProgram();
-        SetDecimalSeparator(",");
+        project.start(",");
         Form1->ui().Edit1->setText(QStringLiteral("55"));
         Registers& registers = Form1->registers();
         registers.FirstOperand = 2.5;
@@ -80,10 +66,7 @@ private slots:
 
     void controls_stand_where_the_form_puts_them_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("accessibleName");
+        addControlColumns();
         QTest::newRow("Label1") << "Label1" << QRect(100, 80, 93, 13) << "Десятичное число"
                                 << "Десятичное число";
         QTest::newRow("Label2") << "Label2" << QRect(100, 110, 82, 13) << "Двоичное число"
@@ -97,40 +80,7 @@ private slots:
     }
     void controls_stand_where_the_form_puts_them()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, text);
-        QFETCH(QString, accessibleName);
-        auto* widget = ui().centralwidget->findChild<QWidget*>(name);
-        QVERIFY2(widget, qPrintable(name));
-        widget->ensurePolished();
-        QVERIFY(widget->isVisible());
-        auto* label = qobject_cast<QLabel*>(widget);
-        if (label) {
-            // A label keeps its place and grows to the right where the stand-in font is wider than the
-            // one its width was measured with: its whole text shows.
-            QCOMPARE(label->pos(), geometry.topLeft());
-            QCOMPARE(label->height(), geometry.height());
-            QCOMPARE(label->width(), qMax(geometry.width(), label->sizeHint().width()));
-            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
-        } else {
-            QCOMPARE(widget->geometry(), geometry);
-        }
-        QCOMPARE(widget->font().pixelSize(), 11);
-        if (label) {
-            QCOMPARE(label->text(), text);
-            QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), name == "Label1");
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            QCOMPARE(button->text(), text);
-            QVERIFY(!button->autoDefault()); // Enter reaches it through the window's key handler only
-            QVERIFY(!button->isDefault());
-        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-            QCOMPARE(field->text(), text);
-            QVERIFY(!field->isReadOnly()); // the output field is editable; nothing reads it
-        }
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+        checkControlRow(ui().centralwidget); // the output field is editable too
     }
 
     void the_fields_lie_in_front_of_their_neighbours()

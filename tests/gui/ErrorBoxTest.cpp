@@ -1,6 +1,6 @@
 // Faults reach the user once, in the error box, and the program goes on: the guard at the event
 // boundary, the box's title, text, icon and modality, and what is active and focused afterwards.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
@@ -192,8 +192,8 @@ private slots:
 
     void the_box_quotes_the_text_as_typed_and_never_as_markup()
     {
-        auto project = startProgram();
-        SetDecimalSeparator(",");
+        Program project;
+        project.start(",");
         Form1->ui().Edit1->setText(QStringLiteral("<b>5</b>"));
         const QList<SeenBox> seen =
             boxes.expectBoxes([] { QTest::mouseClick(Form1->ui().BitBtn12, Qt::LeftButton); });
@@ -204,8 +204,8 @@ private slots:
 
     void while_the_box_is_open_no_window_takes_input_and_afterwards_focus_returns()
     {
-        auto project = startProgram();
-        SetDecimalSeparator(",");
+        Program project;
+        project.start(",");
         Ui::TForm1& ui = Form1->ui();
         QVERIFY(waitActive(Form1));
         QTest::mouseClick(ui.BitBtn15, Qt::LeftButton); // "/" on the empty display: the button has the focus

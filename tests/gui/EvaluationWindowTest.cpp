@@ -1,6 +1,6 @@
 // The operators and "=" through the real buttons and keys, with the error box; and the decimal
 // separator taken from the regional settings the program starts under.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
@@ -18,7 +18,7 @@ using namespace lorven;
 class EvaluationWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Project1> project;
+    Program project;
     BoxWatch boxes;
     QByteArray savedLocale;
 
@@ -52,8 +52,7 @@ private slots:
     void init()
     {
         qputenv("LC_ALL", "ru_RU.UTF-8");
-        project = startProgram();
-        SetDecimalSeparator(",");
+        project.start(",");
         Form1->updateSeparatorCaption();
     }
     void cleanup()
@@ -156,7 +155,7 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("the locale %1 is not installed here").arg(QString::fromLatin1(locale))));
         project.reset();
         qputenv("LC_ALL", locale);
-        project = startProgram(); // reads the regional settings as the program does at start
+        project.start(); // reads the regional settings as the program does at start
         QCOMPARE(QString::fromStdString(DecimalSeparator()), separator);
         QCOMPARE(ui().BitBtn11->text(), separator);
         press(QStringLiteral("1,5+1="));
@@ -175,7 +174,7 @@ private slots:
             QSKIP("needs the locales ru_RU.UTF-8 and en_US.UTF-8");
         project.reset();
         qputenv("LC_ALL", "ru_RU.UTF-8");
-        project = startProgram();
+        project.start();
         press(QStringLiteral("1,5+1="));
         QCOMPARE(display(), QStringLiteral("2,5"));
         qputenv("LC_ALL", "en_US.UTF-8");

@@ -1,6 +1,6 @@
 // The help window driven through its keys: the guide's 61 lines exactly, the read-only view that
 // fills the window, wraps and shows no scroll bars, selection, and Esc through the hidden button.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
@@ -97,7 +97,7 @@ const char* const guideLines[] = {
 class HelpWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Project1> project;
+    Program project;
     BoxWatch boxes;
 
     Ui::TForm2& ui() { return Form2->ui(); }
@@ -128,7 +128,7 @@ class HelpWindowTest : public QObject {
 private slots:
     void init()
     {
-        project = startProgram();
+        project.start();
         QVERIFY(openWindow());
     }
     void cleanup()

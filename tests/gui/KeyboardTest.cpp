@@ -1,7 +1,7 @@
 // The main window worked from the keyboard: the key map typed into the display, where the focus must
 // be for it to work, the menu's shortcut keys whichever control has the focus, held keys, and the error
 // box of a command that faults from a key.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
@@ -57,7 +57,7 @@ protected:
 class KeyboardTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Project1> project;
+    Program project;
     BoxWatch boxes;
 
     Ui::TForm1& ui() { return Form1->ui(); }
@@ -128,8 +128,8 @@ class KeyboardTest : public QObject {
 private slots:
     void init()
     {
-        project = startProgram();
-        useSeparator(","); // the test's own setting, whatever the machine's locale
+        project.start(","); // the test's own setting, whatever the machine's locale
+        Form1->updateSeparatorCaption();
         ui().Edit1->setFocus(Qt::OtherFocusReason);
     }
     void cleanup()

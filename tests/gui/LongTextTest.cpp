@@ -3,7 +3,7 @@
 // the fault in one error box that shows the message's two ends, changes nothing, and the program goes
 // on. The display is built once (a QLineEdit takes seconds to lay out and paint such a text); the
 // time each step takes is printed, never asserted (speed is measured in bench/).
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
@@ -45,15 +45,11 @@ class LongTextTest : public QObject {
     Q_OBJECT
 
     BoxWatch boxes;
-    std::unique_ptr<Project1> project;
+    Program project;
     QString display; // the long display text, as built
 
 private slots:
-    void initTestCase()
-    {
-        project = startProgram();
-        SetDecimalSeparator(",");
-    }
+    void initTestCase() { project.start(","); }
     void cleanupTestCase() { project.reset(); }
     void cleanup() { QCOMPARE(boxes.takeUnexpected(), QStringList()); }
 

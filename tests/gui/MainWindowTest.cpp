@@ -1,6 +1,6 @@
 // The main window as the user meets it: start-up, layout, menu, entry, the auxiliary windows and
 // the end of the program.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
@@ -24,7 +24,7 @@ using namespace lorven;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Project1> project;
+    Program project;
     BoxWatch boxes;
 
     Ui::TForm1& ui() { return Form1->ui(); }
@@ -33,9 +33,7 @@ class MainWindowTest : public QObject {
 private slots:
     void init()
     {
-        SetDecimalSeparator(",");
-        project = startProgram();
-        SetDecimalSeparator(","); // the test's own setting, whatever the machine's locale
+        project.start(","); // the test's own setting, whatever the machine's locale
         Form1->updateSeparatorCaption();
     }
     void cleanup()

@@ -1,6 +1,6 @@
 // The quadratic equation window driven through its own controls and keys: its layout, the roots in
 // the main display, the error box and what a fault leaves, Enter, focus, and hiding on close.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
@@ -42,7 +42,7 @@ bool registersUntouched(const Registers& registers)
 class QuadraticWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Project1> project;
+    Program project;
     BoxWatch boxes;
 
     Ui::TForm4& ui() { return Form4->ui(); }
@@ -53,18 +53,6 @@ class QuadraticWindowTest : public QObject {
     {
         Form1->ui().N5->trigger();
         return waitActive(Form4);
-    }
-
-    // Types a text into a field as the user does: click into it, select what it holds, type.
-    void type(QLineEdit* field, const QString& text)
-    {
-        QTest::mouseClick(field, Qt::LeftButton);
-        field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, text);
-        QCOMPARE(field->text(), text);
     }
 
     void typeCoefficients(const QString& a, const QString& b, const QString& c)
@@ -82,9 +70,7 @@ class QuadraticWindowTest : public QObject {
 private slots:
     void init()
     {
-        SetDecimalSeparator(",");
-        project = startProgram();
-        SetDecimalSeparator(","); // the test's own setting, whatever the machine's locale
+        project.start(","); // the test's own setting, whatever the machine's locale
         fillRegisters(Form1->registers());
         QVERIFY(openWindow());
     }
@@ -96,10 +82,7 @@ private slots:
 
     void controls_stand_where_the_form_puts_them_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("accessibleName");
+        addControlColumns();
         QTest::newRow("Label1") << "Label1" << QRect(30, 80, 80, 13) << "Коэффициент A"
                                 << "Коэффициент A";
         QTest::newRow("Label2") << "Label2" << QRect(30, 120, 80, 13) << "Коэффициент B"
@@ -117,45 +100,12 @@ private slots:
     }
     void controls_stand_where_the_form_puts_them()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, text);
-        QFETCH(QString, accessibleName);
-        auto* widget = ui().centralwidget->findChild<QWidget*>(name);
-        QVERIFY2(widget, qPrintable(name));
-        widget->ensurePolished();
-        QVERIFY(widget->isVisible());
-        auto* label = qobject_cast<QLabel*>(widget);
-        if (label) {
-            // A label keeps its place and grows to the right where the stand-in font is wider than the
-            // one its width was measured with: its whole text shows.
-            QCOMPARE(label->pos(), geometry.topLeft());
-            QCOMPARE(label->height(), geometry.height());
-            QCOMPARE(label->width(), qMax(geometry.width(), label->sizeHint().width()));
-            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
-        } else {
-            QCOMPARE(widget->geometry(), geometry);
-        }
-        QCOMPARE(widget->font().pixelSize(), 11);
+        QWidget* widget = checkControlRow(ui().centralwidget);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
-        if (label) {
-            QCOMPARE(label->text(), text);
-            // Only the first label is centred; the letters are Latin capitals.
-            QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), name == "Label1");
-            QVERIFY(text.back().unicode() < 128);
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            QCOMPARE(button->text(), text);
-            // Enter reaches the button's handler through the window's key handler; a button that
-            // Enter also pressed would compute twice.
-            QVERIFY(!button->autoDefault());
-            QVERIFY(!button->isDefault());
-        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-            QCOMPARE(field->text(), text); // the fields start empty
-            QVERIFY(!field->isReadOnly());
-        }
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QVERIFY(label->text().back().unicode() < 128); // the letters are Latin capitals
     }
 
     void the_window_is_aqua_and_its_controls_keep_their_places_when_resized()

@@ -6,7 +6,7 @@
 // The test compares with the same program at scale 1: it starts itself again with QT_SCALE_FACTOR=1 and
 // --describe-layout, reads that description and compares it with the one measured here. Registered in
 // ctest once per scale factor.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"

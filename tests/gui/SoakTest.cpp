@@ -3,7 +3,7 @@
 // step the program must be alive, have shown at most one box, hold finite registers and still run.
 //
 // LORVEN_SOAK_SEED and LORVEN_SOAK_OPERATIONS choose the session; a failure names its seed and step.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"

@@ -1,6 +1,6 @@
 // The order of start-up: the main window is shown first; what its first frame does not need (the window
 // icon, the cue library with the cues and the audio connection) comes after that frame, yet does come.
-#include "GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"

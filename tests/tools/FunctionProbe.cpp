@@ -7,6 +7,7 @@
 #include "calculator/Calculator.h"
 #include "shell/Faults.h"
 #include "shell/NumberText.h"
+#include "tests/support/StringCalculator.h"
 
 #include <cstdio>
 #include <iostream>
@@ -15,15 +16,6 @@
 #include <string>
 
 using namespace lorven;
-
-namespace {
-
-class SilentCues final : public CueSink {
-public:
-    void play(Cue) override {}
-};
-
-} // namespace
 
 int main()
 {
@@ -54,12 +46,10 @@ int main()
             used = hex;
         }
 
-        StringField display(argument), cell1, cell2, cell3;
-        SilentCues cues;
-        Calculator calculator(display, {&cell1, &cell2, &cell3}, cues);
+        support::StringCalculator desk(argument);
         try {
-            (calculator.*command->second)();
-            std::cout << display.text();
+            (desk.calculator.*command->second)();
+            std::cout << desk.display.text();
         } catch (const Exception& fault) {
             std::cout << "fault " << fault.message();
         }

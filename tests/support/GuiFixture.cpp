@@ -1,0 +1,162 @@
+#include "tests/support/GuiFixture.h"
+
+#include "app/Project1.h"
+#include "calculator/Unit1.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+BoxWatch::BoxWatch()
+{
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    timer_.start();
+}
+
+void BoxWatch::poll()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible())
+        return;
+    SeenBox seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.modality = box->windowModality();
+    seen.textFormat = box->textFormat();
+    for (QAbstractButton* button : box->buttons())
+        seen.buttons << button->text();
+    if (expecting_) {
+        if (whileOpen_)
+            whileOpen_();
+        seen_ << seen;
+    } else {
+        unexpected_ << seen.text;
+    }
+    box->done(QMessageBox::Ok);
+}
+
+QList<SeenBox> BoxWatch::expectBoxes(const std::function<void()>& action, const std::function<void()>& whileOpen)
+{
+    seen_.clear();
+    whileOpen_ = whileOpen;
+    expecting_ = true;
+    action();
+    QCoreApplication::processEvents();
+    expecting_ = false;
+    whileOpen_ = nullptr;
+    return seen_;
+}
+
+QStringList BoxWatch::takeUnexpected()
+{
+    QStringList result;
+    result.swap(unexpected_);
+    return result;
+}
+
+std::unique_ptr<lorven::Project1> startProgram()
+{
+    auto project = std::make_unique<lorven::Project1>();
+    waitActive(lorven::Form1);
+    return project;
+}
+
+void Program::start()
+{
+    reset();
+    project_ = startProgram();
+}
+
+void Program::start(const std::string& separator)
+{
+    reset();
+    separator_.emplace(separator);
+    project_ = startProgram();
+    separator_->reassert();
+}
+
+void Program::reset()
+{
+    project_.reset();
+    separator_.reset();
+}
+
+QWidget* checkControl(
+    QWidget* central, const QString& name, const QRect& geometry, const QString& text, const QString& accessibleName)
+{
+    auto* widget = central->findChild<QWidget*>(name);
+    [&] {
+        QVERIFY2(widget, qPrintable(name));
+        widget->ensurePolished();
+        QVERIFY(widget->isVisible());
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label) {
+            // A label keeps its place and grows to the right where the stand-in font is wider than the
+            // one its width was measured with: its whole text shows.
+            QCOMPARE(label->pos(), geometry.topLeft());
+            QCOMPARE(label->height(), geometry.height());
+            QCOMPARE(label->width(), qMax(geometry.width(), label->sizeHint().width()));
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        } else {
+            QCOMPARE(widget->geometry(), geometry);
+        }
+        QCOMPARE(widget->font().pixelSize(), 11);
+        if (label) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), name == "Label1");
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), text);
+            // Enter reaches the button's handler through the window's key handler; a button that
+            // Enter also pressed would compute twice.
+            QVERIFY(!button->autoDefault());
+            QVERIFY(!button->isDefault());
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            QCOMPARE(field->text(), text);
+            QVERIFY(!field->isReadOnly());
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }();
+    return widget;
+}
+
+void addControlColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("accessibleName");
+}
+
+QWidget* checkControlRow(QWidget* central)
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, accessibleName);
+    return checkControl(central, name, geometry, text, accessibleName);
+}
+
+void type(QLineEdit* field, const QString& text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+    QCOMPARE(field->text(), text);
+}
+
+bool waitActive(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}

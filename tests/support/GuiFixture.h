@@ -1,0 +1,103 @@
+#pragma once
+// What the window tests share: the running program, typing into a field as the user does, and a
+// watch over error boxes that answers each box, records its title, text and icon, and turns a box
+// nobody expected into a test failure instead of a hung test run.
+
+#include "tests/support/SeparatorGuard.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLineEdit;
+class QRect;
+class QWidget;
+
+namespace lorven {
+class Project1;
+class TForm1;
+} // namespace lorven
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::WindowModality modality = Qt::NonModal;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QStringList buttons;
+};
+
+class BoxWatch : public QObject {
+public:
+    BoxWatch();
+
+    // Runs the action; answers (OK) every box it opens and returns them in order. whileOpen, when
+    // given, runs while the box is open, before it is answered.
+    QList<SeenBox> expectBoxes(const std::function<void()>& action, const std::function<void()>& whileOpen = nullptr);
+
+    // Boxes that appeared outside expectBoxes since the last call; they were answered.
+    QStringList takeUnexpected();
+
+private:
+    void poll();
+
+    QTimer timer_;
+    bool expecting_ = false;
+    QList<SeenBox> seen_;
+    QStringList unexpected_;
+    std::function<void()> whileOpen_;
+};
+
+// The program as it starts: all four windows, the main one shown and active.
+std::unique_ptr<lorven::Project1> startProgram();
+
+// The running program. Started with a separator, it holds the process-wide decimal separator at the
+// test's own setting, whatever the machine's locale: set before start-up (the windows' captions read
+// it) and again after it, and put back as it was when the program ends.
+class Program {
+public:
+    Program() = default;
+    ~Program() { reset(); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Starts the program, ending the one running first.
+    void start();
+    void start(const std::string& separator);
+    // Ends the program, then puts the separator back.
+    void reset();
+
+    lorven::Project1* operator->() const { return project_.get(); }
+    explicit operator bool() const { return project_ != nullptr; }
+
+private:
+    std::unique_ptr<lorven::Project1> project_;
+    std::optional<lorven::support::SeparatorGuard> separator_;
+};
+
+// Checks a control of a form (found by name below central) against its description: where it stands,
+// its 11-pixel font, its text and accessible name; only the first label is centred, a button is
+// pressed by Enter only through its window's key handler, and a field is editable. Returns the control
+// for checks of the caller's own (nullptr when there is none of that name).
+QWidget* checkControl(
+    QWidget* central, const QString& name, const QRect& geometry, const QString& text, const QString& accessibleName);
+
+// A data-driven test of a form's controls: addControlColumns() in its _data function declares the
+// columns (name, geometry, text, accessibleName) of the rows it adds, and checkControlRow() checks the
+// current row with checkControl.
+void addControlColumns();
+QWidget* checkControlRow(QWidget* central);
+
+// Types a text into a field as the user does: click into it, select what it holds, type (an empty
+// text deletes what it held). Fails the test when the field does not then hold the text.
+void type(QLineEdit* field, const QString& text);
+
+// Waits until the window is the active one; false when it never becomes so.
+bool waitActive(QWidget* window);
