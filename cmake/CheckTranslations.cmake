@@ -4,6 +4,8 @@
 #
 #   cmake -DLUPDATE=<lupdate> -DTS_FILE=<file.ts> -DSOURCE_LIST=<file naming the sources, one a line>
 #         -DWORK_FILE=<where the copy goes> -P CheckTranslations.cmake
+cmake_minimum_required(VERSION 3.25)
+
 foreach(variable LUPDATE TS_FILE SOURCE_LIST WORK_FILE)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "CheckTranslations.cmake: ${variable} is not set")
@@ -41,7 +43,8 @@ while(TRUE)
        OR entry MATCHES "<translation>[ \t\r\n]*</translation>")
         math(EXPR count "${count} + 1")
         string(REGEX MATCH "<source>([^<]*)</source>" source "${entry}")
-        string(REGEX REPLACE "\n.*" " ..." first_line "${CMAKE_MATCH_1}")
+        string(STRIP "${CMAKE_MATCH_1}" text)
+        string(REGEX REPLACE "\n.*" " ..." first_line "${text}")
         string(APPEND unfinished "\n  \"${first_line}\"")
     endif()
 endwhile()
