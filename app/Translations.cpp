@@ -38,12 +38,15 @@ void removeTranslator(QPointer<QTranslator>& translator)
 
 QList<QLocale::Language> translatedLanguages()
 {
+    // The names are matched here rather than by the folder's name filters, which would compile a
+    // regular expression at every start.
     QList<QLocale::Language> languages;
-    const QStringList files
-        = QDir(translationsFolder).entryList({translationPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        const QString code = file.mid(translationPrefix.size()).chopped(3);
-        const QLocale::Language language = languageOfName(code);
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(translationsFolder).entryList(QDir::Files, QDir::Name)) {
+        if (!file.startsWith(translationPrefix) || !file.endsWith(suffix))
+            continue;
+        const QLocale::Language language = languageOfName(
+            file.mid(translationPrefix.size(), file.size() - translationPrefix.size() - suffix.size()));
         if (language != QLocale::AnyLanguage && language != QLocale::Russian)
             languages << language;
     }
