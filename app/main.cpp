@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Project1.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = lorven::handleCommandLine(argc, argv))
         return *status;
     QApplication application(argc, argv);
+    lorven::installTranslations();
     lorven::Project1 project;
     return application.exec();
 }

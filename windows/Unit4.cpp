@@ -52,7 +52,9 @@ void TForm4::Button1Click(QObject*)
     activateNow(Form1);
     const std::string roots = quadraticRootsText(
         ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(), ui_->Edit3->text().toStdString());
-    Form1->ui().Edit1->setText(QString::fromStdString(roots));
+    // An equation without real roots is answered with a sentence, written in the interface language.
+    Form1->ui().Edit1->setText(
+        roots == noRealRootsText ? tr("Данное уравнение не имеет решения") : QString::fromStdString(roots));
 }
 
 void TForm4::FormKeyPress(QObject*, QChar& Key)

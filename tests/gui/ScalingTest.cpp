@@ -7,6 +7,7 @@
 // --describe-layout, reads that description and compares it with the one measured here. Registered in
 // ctest once per scale factor.
 #include "tests/support/GuiFixture.h"
+#include "tests/support/TextOverflow.h"
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
@@ -36,13 +37,6 @@ using namespace lorven;
 
 namespace {
 
-// How far a control's text reaches beyond the room the control gives it, in logical pixels; 0 when it
-// fits. Both directions are measured separately.
-struct Overflow {
-    qreal x = 0;
-    qreal y = 0;
-};
-
 // One window or control: its logical geometry (a window's outer geometry) and its text's overflow. A
 // control that the window stretches over its client area (the menu bar, the central widget, a control in
 // a layout) has its size given relative to its parent's: the client area is the outer geometry less
@@ -55,79 +49,6 @@ struct Measured {
 };
 
 using Layout = QMap<QString, Measured>;
-
-// How far the rectangle text reaches beyond room on each axis (the larger side).
-Overflow beyond(const QRectF& text, const QRectF& room)
-{
-    Overflow result;
-    result.x = std::max({0.0, room.left() - text.left(), text.right() - room.right()});
-    result.y = std::max({0.0, room.top() - text.top(), text.bottom() - room.bottom()});
-    return result;
-}
-
-// Where a single line of text is laid out in room with the alignment, as the styles place it.
-QRectF placedText(const QFontMetricsF& metrics, const QRectF& room, Qt::Alignment alignment, const QString& text)
-{
-    const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
-    const Qt::Alignment horizontal = QStyle::visualAlignment(Qt::LeftToRight, alignment) & Qt::AlignHorizontal_Mask;
-    qreal x = room.left();
-    if (horizontal & Qt::AlignHCenter)
-        x = room.left() + (room.width() - size.width()) / 2;
-    else if (horizontal & Qt::AlignRight)
-        x = room.right() - size.width();
-    qreal y = room.top();
-    if (alignment & Qt::AlignVCenter)
-        y = room.top() + (room.height() - size.height()) / 2;
-    else if (alignment & Qt::AlignBottom)
-        y = room.bottom() - size.height();
-    return QRectF(QPointF(x, y), size);
-}
-
-Overflow textOverflow(QWidget* widget)
-{
-    const QFontMetricsF metrics(widget->font());
-    // The text is cut off by the control's own edges.
-    const QRectF edges = QRectF(widget->rect());
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
-        const QRectF contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        return beyond(placedText(metrics, contents, Qt::AlignCenter, button->text()), edges);
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        const int margin = label->margin();
-        const QRectF contents = QRectF(label->contentsRect()).adjusted(margin, margin, -margin, -margin);
-        return beyond(placedText(metrics, contents, label->alignment(), label->text()), edges);
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        // A line edit shows one line of its font; its text scrolls, so only the height can fall short.
-        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
-        const QRectF room = QRectF(edit->rect())
-                                .adjusted(frame, frame, -frame, -frame)
-                                .marginsRemoved(QMarginsF(edit->textMargins()));
-        const QRectF line = placedText(metrics, room, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("0"));
-        return {0, beyond(line, room).y};
-    }
-    if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
-        // The titles stand in a row; the last one must end inside the bar.
-        QRect titles;
-        for (QAction* action : bar->actions())
-            titles |= bar->actionGeometry(action);
-        return beyond(QRectF(titles), edges);
-    }
-    if (auto* text = qobject_cast<QTextEdit*>(widget)) {
-        // The guide has no scroll bars: what lies below the viewport is not seen. Count in lines, so
-        // that a line height that differs by a fraction of a pixel does not add up over the page.
-        QTextDocument* document = text->document();
-        const qreal lineHeight = QFontMetricsF(document->defaultFont()).lineSpacing();
-        const qreal hidden = document->size().height() - text->viewport()->height();
-        return {std::max<qreal>(0, document->idealWidth() - text->viewport()->width()),
-            std::max<qreal>(0, std::ceil(hidden / lineHeight))};
-    }
-    return {};
-}
 
 // The program's four windows by name.
 QList<std::pair<QString, TForm*>> allWindows()

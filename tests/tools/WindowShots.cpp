@@ -3,8 +3,10 @@
 // The windows are drawn at the device pixel ratio of the screen, which QT_SCALE_FACTOR sets: with
 // QT_SCALE_FACTOR=2 the main window's picture is 1088 x 750 pixels for its 544 x 375 logical ones. The
 // suffix goes before ".png" (main-window@2x.png); without one, a scale other than 1 adds "@<scale>x".
-// The comma button shows the separator of the regional settings (LC_ALL=ru_RU.UTF-8 gives ",").
+// The comma button shows the separator of the regional settings (LC_ALL=ru_RU.UTF-8 gives ","), and the
+// texts are in the interface language of the settings, as the program chooses it (en_US.UTF-8: English).
 #include "app/Project1.h"
+#include "app/Translations.h"
 #include "calculator/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -24,6 +26,7 @@ int main(int argc, char* argv[])
     QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(folder);
 
+    lorven::installTranslations();
     lorven::Project1 project;
     const qreal scale = lorven::Form1->devicePixelRatioF();
     if (argc <= 2 && scale != 1.0)

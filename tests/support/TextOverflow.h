@@ -1,0 +1,18 @@
+#pragma once
+// How far a control's caption reaches beyond the room the control gives it, measured as the styles lay
+// the text out: a button's contents rectangle, a label's contents, a line edit's one line, the menu bar's
+// row of titles, the guide's page.
+
+#include <QtGlobal>
+
+class QWidget;
+
+// How far a control's text reaches beyond the room the control gives it, in logical pixels; 0 when it
+// fits. Both directions are measured separately.
+struct Overflow {
+    qreal x = 0;
+    qreal y = 0;
+};
+
+// The overflow of the widget's text; {0, 0} for a kind of control that is not measured.
+Overflow textOverflow(QWidget* widget);

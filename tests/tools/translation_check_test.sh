@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The build step that checks the translations (cmake/CheckTranslations.cmake): it passes the repository's
+# .ts file with the program's sources, and stops on a text that a source adds, on an entry marked
+# unfinished and on an empty translation, naming the text.
+#
+#   translation_check_test.sh CMAKE CHECK_SCRIPT LUPDATE TS_FILE SOURCE_LIST WORK_DIR
+set -uo pipefail
+cmake=$1 check=$2 lupdate=$3 ts_file=$4 source_list=$5 work=$6
+rm -rf "$work"
+mkdir -p "$work"
+failures=0
+
+# check NAME EXPECTED(pass|fail) TS SOURCES [TEXT_THE_MESSAGE_NAMES]
+check() {
+    local name=$1 expected=$2 ts=$3 sources=$4 named=${5:-}
+    local output status
+    output=$("$cmake" -DLUPDATE="$lupdate" -DTS_FILE="$ts" -DSOURCE_LIST="$sources" \
+        -DWORK_FILE="$work/$name.work.ts" -P "$check" 2>&1)
+    status=$?
+    if [ "$expected" = pass ] && [ $status -ne 0 ]; then
+        echo "FAIL $name: the check stopped:"; echo "$output"; failures=$((failures + 1)); return
+    fi
+    if [ "$expected" = fail ] && [ $status -eq 0 ]; then
+        echo "FAIL $name: the check passed"; failures=$((failures + 1)); return
+    fi
+    if [ -n "$named" ] && ! grep -qF -- "$named" <<<"$output"; then
+        echo "FAIL $name: the message does not name \"$named\":"; echo "$output"; failures=$((failures + 1)); return
+    fi
+    echo "ok   $name"
+}
+
+# The repository as it is.
+check as_it_is pass "$ts_file" "$source_list"
+# The check leaves the .ts file itself alone.
+cp "$ts_file" "$work/before.ts"
+check as_it_is_again pass "$ts_file" "$source_list"
+cmp -s "$ts_file" "$work/before.ts" || { echo "FAIL the check changed $ts_file"; failures=$((failures + 1)); }
+
+# A new text in a source that the .ts file does not have yet.
+cat >"$work/NewText.cpp" <<'CPP'
+#include <QCoreApplication>
+QString newText() { return QCoreApplication::translate("TForm1", "Новая команда"); }
+CPP
+{ cat "$source_list"; echo "$work/NewText.cpp"; } >"$work/with_new_text.lst"
+check new_text fail "$ts_file" "$work/with_new_text.lst" "Новая команда"
+
+# An entry still marked unfinished.
+sed '0,/<translation>Clear<\/translation>/s//<translation type="unfinished">Clear<\/translation>/' "$ts_file" >"$work/unfinished.ts"
+grep -q 'type="unfinished">Clear<' "$work/unfinished.ts" || { echo "FAIL the fixture has no unfinished entry"; exit 1; }
+check unfinished fail "$work/unfinished.ts" "$source_list" "Очистить"
+
+# An empty translation.
+sed '0,/<translation>Display<\/translation>/s//<translation><\/translation>/' "$ts_file" >"$work/empty.ts"
+grep -q '<translation></translation>' "$work/empty.ts" || { echo "FAIL the fixture has no empty entry"; exit 1; }
+check empty fail "$work/empty.ts" "$source_list" "Дисплей"
+
+# A text of the guide changed in the form: its old translation no longer counts.
+sed 's/Горячие клавиши\./Горячие клавиши:/' "$(grep "/windows/Unit2.ui$" "$source_list")" >"$work/Unit2.ui"
+grep -q 'Горячие клавиши:' "$work/Unit2.ui" || { echo "FAIL the changed guide is missing"; exit 1; }
+grep -v '/windows/Unit2.ui$' "$source_list" >"$work/changed_guide.lst"
+echo "$work/Unit2.ui" >>"$work/changed_guide.lst"
+check changed_guide fail "$ts_file" "$work/changed_guide.lst" "Справка по программе"
+
+exit $((failures > 0))

@@ -1,0 +1,303 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Лорвен Beta 2.0.4</source>
+        <translation>Lorven Beta 2.0.4</translation>
+    </message>
+    <message>
+        <source>Дисплей</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Ячейка памяти 1</source>
+        <translation>Memory cell 1</translation>
+    </message>
+    <message>
+        <source>Ячейка памяти 2</source>
+        <translation>Memory cell 2</translation>
+    </message>
+    <message>
+        <source>Ячейка памяти 3</source>
+        <translation>Memory cell 3</translation>
+    </message>
+    <message>
+        <source>Главное меню</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Дополнительные комманды</source>
+        <translation>Additional commands</translation>
+    </message>
+    <message>
+        <source>Тригонометрические функции</source>
+        <translation>Trigonometric functions</translation>
+    </message>
+    <message>
+        <source>память</source>
+        <translation>memory</translation>
+    </message>
+    <message>
+        <source>занести</source>
+        <translation>store</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>Recall</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>exit</translation>
+    </message>
+    <message>
+        <source>Извлечь корень квадратный</source>
+        <translation>Take the square root</translation>
+    </message>
+    <message>
+        <source>Решить квадратное уравнение</source>
+        <translation>Solve a quadratic equation</translation>
+    </message>
+    <message>
+        <source>Синус</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>Косинус</source>
+        <translation>Cosine</translation>
+    </message>
+    <message>
+        <source>Тангенс</source>
+        <translation>Tangent</translation>
+    </message>
+    <message>
+        <source>Котангенс</source>
+        <translation>Cotangent</translation>
+    </message>
+    <message>
+        <source>Арксинус</source>
+        <translation>Arcsine</translation>
+    </message>
+    <message>
+        <source>Арккосинус</source>
+        <translation>Arccosine</translation>
+    </message>
+    <message>
+        <source>Арктангенс</source>
+        <translation>Arctangent</translation>
+    </message>
+    <message>
+        <source>Арккотангенс</source>
+        <translation>Arccotangent</translation>
+    </message>
+    <message>
+        <source>Факториал числа</source>
+        <translation>Factorial of a number</translation>
+    </message>
+    <message>
+        <source>Системы счисления</source>
+        <translation>Number systems</translation>
+    </message>
+    <message>
+        <source>Руководство пользователя</source>
+        <translation>User&apos;s guide</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Справка &quot;Лорвен&apos; Версия Beta 2.0.3</source>
+        <translation>Help &quot;Lorven&apos; Version Beta 2.0.3</translation>
+    </message>
+    <message>
+        <source>Руководство пользователя</source>
+        <translation>User&apos;s guide</translation>
+    </message>
+    <message>
+        <source>
+Справка по программе «Мирвалон».
+
+Программа “Zentor” предназначена для решения различных математических задач.
+
+Функции программы.
+
+1.	Вычисление арифметических функций таких как «+ - сложение, - - вычитание, * - умножение, / - деление».
+2.	нахождение процентов от числа.
+3.	решение квадратных уравнений.
+4.	решение трегонометрических функций.
+5.	нахождение Факториала от числа.
+6.	перевод чисел с десятичной системы в двоичную.
+7.	возведение числа в степень.
+8.	нахождение корня квадратного из числа.
+9.	работа с памятью.
+
+Горячие клавиши.
+
+1.	цифры от 0 до 9;
+2.	арифметические знаки «+ - плюс, - - минус, * - умножить, / - разделить».
+3.	f1 - справка.
+4.	F2 - извлечь корень квадратный.
+5.	F3 - вызывает функцию решения квадратных уравнений.
+6.	«^» - «крышка» - знак степени.
+7.	«=» - «равно» - энтер.
+8.	«Escape» - очистить поле калькулятора.
+9.	«!» - «Восклецательный знак» - знак факториала.
+10.	«F5» - добавить в ячейку памяти 1 (таких ячеек 3).
+11.	«F6» - добавить в ячейку памяти 2.
+12.	«F7» - добавить в ячейку памяти 3.
+13.	«shift+F5» - извлечь из ячейки памяти 1.
+14.	«shift+F5» - извлечь из ячейки памяти 1.
+15.	15. «shift+F6» - извлечь из ячейки памяти 2.
+16.	«shift+F7» - извлечь из ячейки памяти 3.
+17. F9 - найти синус.
+18. shift+F9 - найти арксинус.
+19. f10 - найти косинус.
+20. shift+F10 - найти арккосинус.
+21. F11 - найти тангенс.
+22. shift+F11 - найти арктангенс.
+23. F12 - найти котангенс.
+
+Особенности работы.
+
+Если нам нужно посчитать дробное число, тогда вместо точки пишем запятую - «,».
+Если мы считаем процент от числа, например 120, тогда пишем так: 120 дальше знак процента «%» и жмём энтер.
+Если мы возводим число в степень, тогда пишем так: 2^3 и жмём энтер.
+Для извлечения корня квадратного из числа, например 625, пишем так - 625 и нажимаем F2.
+Для решения квадратных уравнений: нажимаем F3 и перед нами открывается окошко с полями для ввода коэффициентов, 
+например нам нужно решить уравнение вида:
+X^2 +5x +6 =0
+Мы вводим в соответствующие поля 1 5 6 - и нажимаем энтер, в поле результат будут корни нашего уравнения в нашем случае: -2 -
+3.
+Для нахождения тригонометрических функций, например нам нужно найти «Синус 45» - пишем 45 и вызываем нужный пункт меню.
+Аналогично поступаем с остальными функциями.
+Для вычисления факториала, например факториал 5, нужно написать 5 и в меню выбрать соответствующий пункт, нажать энтер и 
+ещё раз нажать энтер&quot;.
+
+Все пожилания принимаются на адрес:
+lorven-feedback@example.org</source>
+        <translation>
+Help for the program “Mirvalon”.
+
+The program “Zentor” is meant for solving various mathematical problems.
+
+Functions of the program.
+
+1.	Calculating arithmetic functions such as “+ - addition, - - subtraction, * - multiplication, / - division”.
+2.	finding percentages of a number.
+3.	solving quadratic equations.
+4.	solving trigonometric functions.
+5.	finding the Factorial of a number.
+6.	converting numbers from the decimal system to binary.
+7.	raising a number to a power.
+8.	finding the square root of a number.
+9.	working with the memory.
+
+Hot keys.
+
+1.	digits from 0 to 9;
+2.	arithmetic signs “+ - plus, - - minus, * - multiply, / - divide”.
+3.	f1 - help.
+4.	F2 - take the square root.
+5.	F3 - calls up the function for solving quadratic equations.
+6.	“^” - “caret” - the power sign.
+7.	“=” - “equals” - enter.
+8.	“Escape” - clear the calculator&apos;s field.
+9.	“!” - “Exclamation mark” - the factorial sign.
+10.	“F5” - put into memory cell 1 (there are 3 such cells).
+11.	“F6” - put into memory cell 2.
+12.	“F7” - put into memory cell 3.
+13.	“shift+F5” - take out of memory cell 1.
+14.	“shift+F5” - take out of memory cell 1.
+15.	15. “shift+F6” - take out of memory cell 2.
+16.	“shift+F7” - take out of memory cell 3.
+17. F9 - find the sine.
+18. shift+F9 - find the arcsine.
+19. f10 - find the cosine.
+20. shift+F10 - find the arccosine.
+21. F11 - find the tangent.
+22. shift+F11 - find the arctangent.
+23. F12 - find the cotangent.
+
+How it works.
+
+If we need to count a fractional number, we write the decimal separator of our regional settings - “,” or “.”.
+If we count a percentage of a number, for example 120, we write it like this: 120 then the percent sign “%” and press enter.
+If we raise a number to a power, we write it like this: 2^3 and press enter.
+To take the square root of a number, for example 625, we write it like this - 625 and press F2.
+To solve quadratic equations: we press F3 and a small window opens in front of us with fields for entering the coefficients, 
+for example we need to solve an equation of the form:
+X^2 +5x +6 =0
+We enter 1 5 6 into the matching fields - and press enter, the result field will hold the roots of our equation, in our case: -2 -
+3.
+To find trigonometric functions, for example we need to find “Sine 45” - we write 45 and call up the menu item we need.
+We do the same with the other functions.
+To calculate a factorial, for example the factorial of 5, we need to write 5 and choose the matching item in the menu, press enter and 
+press enter once more&quot;.
+
+All wishes are welcome at the address:
+lorven-feedback@example.org</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Перевод числа с десятичной системы в двоичную</source>
+        <translation>Converting a number from decimal to binary</translation>
+    </message>
+    <message>
+        <source>Десятичное число</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>Двоичное число</source>
+        <translation>Binary number</translation>
+    </message>
+    <message>
+        <source>перевести</source>
+        <translation>convert</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Решение квадратных уравнений</source>
+        <translation>Solving quadratic equations</translation>
+    </message>
+    <message>
+        <source>Коэффициент A</source>
+        <translation>Coefficient A</translation>
+    </message>
+    <message>
+        <source>Коэффициент B</source>
+        <translation>Coefficient B</translation>
+    </message>
+    <message>
+        <source>Коэффициент C</source>
+        <translation>Coefficient C</translation>
+    </message>
+    <message>
+        <source>Вычислить корни</source>
+        <translation>Find roots</translation>
+    </message>
+</context>
+<context>
+    <name>lorven::TForm4</name>
+    <message>
+        <source>Данное уравнение не имеет решения</source>
+        <translation>This equation has no solution</translation>
+    </message>
+</context>
+</TS>
