@@ -151,11 +151,18 @@ public:
             const Request request = *std::exchange(shared_.pending, std::nullopt);
             shared_.busy = true;
             lock.unlock();
+            const CuePlayer::Clock::time_point begun = CuePlayer::Clock::now();
             const bool started = play(request);
             if (context_ != nullptr && !cached_)
                 cacheCues(); // on a new connection
             lock.lock();
             ++(started ? shared_.counts.started : shared_.counts.skipped);
+            // A cue asked for while the server did not answer (it hung, or was slow to come back) would
+            // start the moment it answers, on top of the one just started: skipped.
+            if (shared_.pending && CuePlayer::Clock::now() - begun > CuePlayer::staleAfter / 2) {
+                shared_.pending.reset();
+                ++shared_.counts.skipped;
+            }
         }
         lock.unlock();
         disconnect();
@@ -220,7 +227,11 @@ private:
                 .set(CA_PROP_MEDIA_FILENAME, shared_.files[cue].path)
                 .set(CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
         } else {
-            props.set(CA_PROP_EVENT_ID, defaultSoundEvent).set(CA_PROP_CANBERRA_CACHE_CONTROL, "volatile");
+            // The theme's sound in the program's language. (libcanberra's lookup by the process's locale
+            // finds nothing under C.UTF-8.)
+            props.set(CA_PROP_EVENT_ID, defaultSoundEvent)
+                .set(CA_PROP_MEDIA_LANGUAGE, "ru_RU")
+                .set(CA_PROP_CANBERRA_CACHE_CONTROL, "volatile");
         }
         return ca_context_play_full(context_, 0, props.get(), nullptr, nullptr);
     }

@@ -4,6 +4,7 @@
 //
 //   ready                    waits until the cue player is loaded and has connected and cached the cues
 //   type TEXT                types TEXT on the display (e.g. 5+3, so that Enter has something to compute)
+//   front                    hides the other windows and brings the main window back to the front
 //   key NAME                 one press of Escape, Return or F3 on the display
 //   series NAME COUNT GAP    COUNT presses of NAME, each at least GAP ms after the one before, and checks
 //                            the no-stop rule on the player's answers (see checkRule)
@@ -173,6 +174,15 @@ private:
         } else if (command == "idle") {
             waitFor([this] { return player() != nullptr && player()->waitIdle(0ms); }, 40s,
                 [this](bool ok) { answer(ok ? "idle" : "not idle"); });
+        } else if (command == "front") {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window != lorven::Form1 && window->isVisible())
+                    window->hide();
+            }
+            lorven::Form1->activateWindow();
+            lorven::Form1->ui().Edit1->setFocus();
+            waitFor([] { return QApplication::activeWindow() == lorven::Form1; }, 10s,
+                [this](bool ok) { answer(ok ? "front" : "not in front"); });
         } else if (command == "counts") {
             answer("counts");
         } else if (command == "type" && line.size() > 5) {
@@ -215,11 +225,17 @@ private:
             QTimer::singleShot(rest, Qt::PreciseTimer, &app_, [this] { seriesStep(); });
             return;
         }
-        const unsigned droppedBefore = player()->counts().dropped;
+        const CuePlayer::Counts was = player()->counts();
         const auto before = std::chrono::nanoseconds(seriesClock_.nsecsElapsed());
         press(*seriesKey_);
         const auto after = std::chrono::nanoseconds(seriesClock_.nsecsElapsed());
-        presses_.push_back({before, after, player()->counts().dropped == droppedBefore});
+        const CuePlayer::Counts is = player()->counts();
+        if (is.asked != was.asked + 1) {
+            answer("broken: press " + std::to_string(presses_.size() + 1) + " asked for no cue; accepted 0 of "
+                + std::to_string(seriesCount_));
+            return;
+        }
+        presses_.push_back({before, after, is.dropped == was.dropped});
         if (static_cast<int>(presses_.size()) < seriesCount_) {
             QTimer::singleShot(seriesGap_, Qt::PreciseTimer, &app_, [this] { seriesStep(); });
             return;
