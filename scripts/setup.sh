@@ -13,7 +13,7 @@ fi
 packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
-    libcanberra-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+    libcanberra-dev libcanberra-pulse libgtest-dev libbenchmark-dev fonts-dejavu-core
     "$@"
 )
 

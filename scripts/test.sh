@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh python3 pulseaudio pulseaudio-utils locales qalc xvfb xauth desktop-file-utils appstream dpkg-dev file
+scripts/setup.sh python3 pulseaudio pulseaudio-utils sound-theme-freedesktop locales qalc xvfb xauth desktop-file-utils appstream dpkg-dev file
 
 # The separator tests start the program under Russian and English regional settings.
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' || ! locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
