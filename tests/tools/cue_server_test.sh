@@ -138,6 +138,16 @@ wait_streams() {
     (($(streams) == $1))
 }
 
+# wait_stream_opened N: until the server has opened N streams (at most 20 s), and no longer.
+wait_stream_opened() {
+    local tries
+    for tries in $(seq 400); do
+        (($(streams) >= $1)) && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # The window tool, reading commands from a pipe and answering on another.
 start_tool() {
     tools=$((tools + 1))
@@ -232,11 +242,11 @@ for round in $(seq 8); do
     sleep 1 # the last cue is over
     before=$(streams)
     ask "key Return" || break
-    if ! wait_streams $((before + 1)); then
+    if ! wait_stream_opened $((before + 1)); then
         fail "round $round: the cue did not reach the server ($(($(streams) - before)) streams)"
         break
     fi
-    kill_server KILL # the cue is still playing: 0.5 s
+    kill_server KILL # while the cue plays (0.5 s)
     sleep 0.7
     ask "key Return" 10 || break # no server: skipped, at once
     ask idle 60 || break
