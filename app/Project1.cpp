@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -28,6 +29,17 @@ constexpr int firstFrameFallbackMs = 2000;
 
 } // namespace
 
+DeferredCues::DeferredCues() = default;
+DeferredCues::~DeferredCues() = default;
+
+QString DeferredCues::cueDirectory(const QString& programDirectory)
+{
+    const QDir program(programDirectory);
+    const QString installed = QDir::cleanPath(program.filePath(QStringLiteral(LORVEN_CUE_DATA_DIR)));
+    const QString buildTree = program.filePath(QStringLiteral("cues"));
+    return QFileInfo(installed).isDir() || !QFileInfo(buildTree).isDir() ? installed : buildTree;
+}
+
 bool DeferredCues::open()
 {
     if (tried_)
@@ -43,19 +55,21 @@ bool DeferredCues::open()
     // program's run path.
     const QDir beside(QCoreApplication::applicationDirPath());
     for (const QByteArray& candidate : {file, QFile::encodeName(installed.filePath(QString::fromLatin1(file))),
-                                        QFile::encodeName(beside.filePath(QString::fromLatin1(file)))}) {
+             QFile::encodeName(beside.filePath(QString::fromLatin1(file)))}) {
         void* library = dlopen(candidate.constData(), RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
             failures << QString::fromLocal8Bit(dlerror());
             continue;
         }
-        using OpenPlayer = CueSink* (*)(QObject*);
+        using OpenPlayer = CueSink* (*)(const char*);
         if (auto openPlayer = reinterpret_cast<OpenPlayer>(dlsym(library, "lorven_open_cue_player"))) {
-            player_ = openPlayer(&owner_);
-            return true;
+            const QByteArray cues = QFile::encodeName(cueDirectory(QCoreApplication::applicationDirPath()));
+            player_.reset(openPlayer(cues.constData()));
+            return player_ != nullptr;
         }
         failures << QString::fromLocal8Bit(dlerror());
     }
+    // The program is installed incompletely: said once, on the terminal that started it.
     qWarning("The sound cues are off: %s", qPrintable(failures.join(QStringLiteral("; "))));
     return false;
 }
@@ -125,8 +139,9 @@ void Project1::afterFirstFrame()
         return;
     firstFrameDone_ = true;
     // What the first frame does not need. The window icon: the window system's icon property holds
-    // every size, decoded from its PNG file. The cues: loading the cue library with Qt Multimedia and
-    // its libraries, reading the cues and connecting to the audio server.
+    // every size, decoded from its PNG file. The cues: loading the cue library with libcanberra and its
+    // libraries and reading the cue files; the player connects to the sound server and caches the cues
+    // there on a thread of its own, so that neither waits for the server.
     setProgramIcon();
     cues_.open();
 }

@@ -12,9 +12,9 @@ fi
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-translations-l10n
-    libgtest-dev libbenchmark-dev fonts-dejavu-core
+    libcanberra-dev libcanberra-pulse libgtest-dev libbenchmark-dev fonts-dejavu-core
     "$@"
 )
 

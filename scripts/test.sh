@@ -29,7 +29,7 @@ if ((${#steps[@]} == 0)); then
     [ "${LORVEN_SKIP_SANITIZERS:-0}" = 1 ] || steps+=(asan)
 fi
 
-scripts/setup.sh python3 pulseaudio pulseaudio-utils locales qalc xvfb xauth desktop-file-utils appstream dpkg-dev file \
+scripts/setup.sh python3 pulseaudio pulseaudio-utils sound-theme-freedesktop locales qalc xvfb xauth desktop-file-utils appstream dpkg-dev file \
     debhelper lintian man-db git clang
 
 # The separator tests start the program under Russian and English regional settings.

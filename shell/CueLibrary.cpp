@@ -1,11 +1,16 @@
 // The entry point of the cue library (liblorven_cues.so), which the program loads once its main window's
-// first frame is out: the library brings Qt Multimedia and the twenty-odd libraries that it needs, which
-// the first frame does not. Returns a cue player with its cues read and the audio server connected.
+// first frame is out: libcanberra and the libraries it brings (Vorbis, Ogg, TDB, ltdl) are not needed
+// for that frame. Returns a cue player for the cue files in cueDirectory, already connecting to the
+// sound server on its own thread, or null when it cannot be made.
 #include "shell/CuePlayer.h"
 
-extern "C" Q_DECL_EXPORT lorven::CueSink* lorven_open_cue_player(QObject* parent)
+#include <exception>
+
+extern "C" __attribute__((visibility("default"))) lorven::CueSink* lorven_open_cue_player(const char* cueDirectory)
 {
-    auto* player = new lorven::CuePlayer(parent);
-    player->preload();
-    return player;
+    try {
+        return new lorven::CuePlayer(cueDirectory);
+    } catch (const std::exception&) {
+        return nullptr; // no thread for it: the program runs on without cues
+    }
 }

@@ -1,192 +1,345 @@
-// The cues are WAV files built into the program as Qt resources (qrc:/cues/...), so they cannot go
-// missing. A cue is read once, the first time it is needed: preload() reads all three, and opens the
-// connection to the audio server, once the first window is on the screen; play() reads the one it needs
-// if it comes earlier. Reading a cue is decoding a few kilobytes from memory, so it is done on the spot.
+// The cue files are read once, when the player is made, for their lengths: the player judges "still
+// playing" by a cue's own length from the moment it is asked for (plus `tail`), never by what the sound
+// server reports, which comes a whole sink latency later (up to 2 s on PulseAudio).
 //
-// A cue plays through its own QAudioSink, which streams it to the audio server from the event loop.
-// QSoundEffect is not used: on PulseAudio it stops its stream as soon as the last samples are handed to
-// the server, which drops the last ~140 ms the server still holds (most of a short cue). Here the sink is
-// kept until the server reports those samples played.
+// Everything that talks to the sound server runs on a thread of the player's own. Every libcanberra
+// call waits for the server's answer, and a server that hangs would hold its caller for as long as
+// libpulse waits (30 s): the window's thread only notes the request and returns. The thread connects
+// once the player is made and uploads the three cues into the server's sample cache, so that the first
+// cue starts at once. A libcanberra context does not come back by itself once the server has gone (a
+// restart, a crash, a session switch): when a play fails for the connection, the thread makes a new
+// context and plays the cue on it; a cue asked for while no server answers is skipped.
 //
 // Like the system call the commands were written for (asynchronous, "no stop"), a cue never cuts off
-// another one: while one is playing, a new request is dropped. A cue that cannot be decoded falls back
-// to the desktop's default beep. Nothing is ever reported: with no audio server, or no output device, the
-// cue stays silent and the player is at once free for the next one.
+// another one: while one plays, a new request is dropped. A cue whose file is missing or cannot be
+// decoded plays the sound theme's "bell" instead. Nothing is ever reported: with no server, no output
+// device or no sound theme the cues stay silent.
 
 #include "shell/CuePlayer.h"
 
 #include "shell/CueWave.h"
 
-#include <QApplication>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QMediaDevices>
-#include <QTimer>
+#include <canberra.h>
 
-#include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
+
+#include <pthread.h>
 
 namespace lorven {
 
 namespace {
 
-constexpr std::array cueFiles{
-    std::pair{Cue::Zoomout, "Zoomout.wav"},
-    std::pair{Cue::Clear, "clear.wav"},
-    std::pair{Cue::Complete, "complete.wav"},
+struct CueName {
+    Cue cue;
+    const char* file;
+    const char* eventId; // the cue's name in the server's sample cache
 };
 
-std::size_t indexOf(Cue cue) {
-    for (std::size_t i = 0; i < cueFiles.size(); ++i) {
-        if (cueFiles[i].first == cue) {
+constexpr std::array<CueName, 3> cueNames{{
+    {Cue::Zoomout, "Zoomout.wav", "org.lorven.Lorven.zoomout"},
+    {Cue::Clear, "clear.wav", "org.lorven.Lorven.clear"},
+    {Cue::Complete, "complete.wav", "org.lorven.Lorven.complete"},
+}};
+
+// The sound theme's event that stands in for a cue without a file: the desktop's default sound.
+constexpr const char* defaultSoundEvent = "bell";
+
+std::size_t indexOf(Cue cue)
+{
+    for (std::size_t i = 0; i < cueNames.size(); ++i) {
+        if (cueNames[i].cue == cue)
             return i;
-        }
     }
     return 0; // unreachable for a valid Cue
 }
 
-QString fileName(Cue cue) {
-    return QString::fromLatin1(cueFiles[indexOf(cue)].second);
+struct CueFile {
+    std::string path;
+    bool decodable = false;
+    std::chrono::microseconds length{0};
+};
+
+struct Request {
+    std::size_t cue;
+    CuePlayer::Clock::time_point asked;
+};
+
+// Errors that say nothing about the connection: the file, the theme or the request is at fault.
+bool lostConnection(int error)
+{
+    switch (error) {
+    case CA_SUCCESS:
+    case CA_ERROR_NOTFOUND:
+    case CA_ERROR_CORRUPT:
+    case CA_ERROR_NOTSUPPORTED:
+    case CA_ERROR_INVALID:
+    case CA_ERROR_ACCESS:
+    case CA_ERROR_TOOBIG:
+    case CA_ERROR_DISABLED:
+    case CA_ERROR_OOM: return false;
+    default: return true;
+    }
 }
 
-// After the sink has handed out the last samples, how often to ask how far the server has played them.
-constexpr int tailPollMs = 15;
-// How long, beyond the cue's own length, the server may take to play the tail before the player gives up
-// waiting (a stalled or vanished server).
-constexpr qint64 tailGraceMs = 300;
-// A cue that still has not finished this long after its own length has stalled; the player lets it go.
-constexpr qint64 stallGraceMs = 2000;
+class Proplist {
+public:
+    Proplist() { ca_proplist_create(&list_); }
+    ~Proplist()
+    {
+        if (list_ != nullptr)
+            ca_proplist_destroy(list_);
+    }
+    Proplist(const Proplist&) = delete;
+    Proplist& operator=(const Proplist&) = delete;
+
+    Proplist& set(const char* key, const std::string& value)
+    {
+        if (list_ != nullptr)
+            ca_proplist_sets(list_, key, value.c_str());
+        return *this;
+    }
+    ca_proplist* get() const { return list_; }
+
+private:
+    ca_proplist* list_ = nullptr;
+};
 
 } // namespace
 
-struct CuePlayer::Private {
-    struct Loaded {
-        bool read = false;
-        std::optional<CueSound> sound; // empty when the file cannot be decoded
-    };
+struct CuePlayer::Shared {
+    std::array<CueFile, cueNames.size()> files;
 
-    CuePlayer* owner;
-    std::array<Loaded, cueFiles.size()> cues;
-    QAudioSink* sink = nullptr; // the cue now playing, if any
-    qint64 playingUs = 0;       // its length
-    QDeadlineTimer tailDeadline;
-    QTimer tailWatch;
-    QTimer stallWatch;
+    mutable std::mutex mutex;
+    std::condition_variable wake; // the worker waits on it for a request or the end
+    mutable std::condition_variable stateChanged; // idle, finished
+    Clock::time_point playingUntil{};
+    std::optional<Request> pending;
+    bool stop = false;
+    bool busy = true; // the worker has something to do: it starts by connecting
+    bool finished = false;
+    Counts counts;
 
-    explicit Private(CuePlayer* player) : owner(player) {
-        tailWatch.setInterval(tailPollMs);
-        QObject::connect(&tailWatch, &QTimer::timeout, owner, [this] { checkTail(); });
-        stallWatch.setSingleShot(true);
-        QObject::connect(&stallWatch, &QTimer::timeout, owner, [this] { finish(); });
-    }
-
-    const Loaded& load(Cue cue) {
-        Loaded& loaded = cues[indexOf(cue)];
-        if (!loaded.read) {
-            loaded.read = true;
-            QFile file(QStringLiteral(":/cues/") + fileName(cue));
-            if (file.open(QIODevice::ReadOnly)) {
-                loaded.sound = readPcmWave(file.readAll());
-            }
-        }
-        return loaded;
-    }
-
-    void start(Cue cue, const CueSound& sound, const QAudioDevice& device) {
-        auto* started = new QAudioSink(device, sound.format, owner);
-        started->setObjectName(QStringLiteral("cue_") + fileName(cue));
-        auto* source = new QBuffer(started);
-        source->setData(sound.samples);
-        source->open(QIODevice::ReadOnly);
-        QObject::connect(started, &QAudioSink::stateChanged, owner, [this, started](QAudio::State state) {
-            if (started == sink) {
-                stateChanged(state);
-            }
-        });
-        started->start(source);
-        if (started->state() == QAudio::StoppedState) {
-            delete started; // the server refused the stream: the cue stays silent
-            return;
-        }
-        sink = started;
-        playingUs = sound.durationUs();
-        stallWatch.start(static_cast<int>(playingUs / 1000 + stallGraceMs));
-    }
-
-    void stateChanged(QAudio::State state) {
-        const QBuffer* source = sink->findChild<QBuffer*>();
-        if (state == QAudio::StoppedState) {
-            finish();
-        } else if (state == QAudio::IdleState && source != nullptr && source->atEnd() &&
-                   !tailWatch.isActive()) {
-            // Every sample is with the server now; it still has to play the ones it holds.
-            const qint64 leftMs = std::max<qint64>(0, (playingUs - sink->processedUSecs()) / 1000);
-            tailDeadline.setRemainingTime(leftMs + tailGraceMs);
-            tailWatch.start();
-        }
-    }
-
-    void checkTail() {
-        if (sink == nullptr || sink->processedUSecs() >= playingUs || tailDeadline.hasExpired()) {
-            finish();
-        }
-    }
-
-    void finish() {
-        tailWatch.stop();
-        stallWatch.stop();
-        QAudioSink* done = std::exchange(sink, nullptr);
-        if (done != nullptr) {
-            done->stop();
-            done->deleteLater();
-        }
+    std::chrono::microseconds lengthOf(std::size_t cue) const
+    {
+        return files[cue].decodable ? files[cue].length : defaultSoundLength;
     }
 };
 
-CuePlayer::CuePlayer(QObject* parent) : QObject(parent), d(new Private(this)) {}
+namespace {
 
-CuePlayer::~CuePlayer() {
-    if (d->sink != nullptr) {
-        QObject::disconnect(d->sink, nullptr, this, nullptr);
-        d->sink->stop();
-        delete d->sink;
+// The player's thread: owns the libcanberra context, the only one to call libcanberra.
+class Worker {
+public:
+    explicit Worker(CuePlayer::Shared& shared) : shared_(shared) { }
+
+    void run()
+    {
+        connect();
+        cacheCues();
+        std::unique_lock lock(shared_.mutex);
+        for (;;) {
+            shared_.busy = false;
+            shared_.stateChanged.notify_all();
+            shared_.wake.wait(lock, [this] { return shared_.stop || shared_.pending; });
+            if (shared_.stop)
+                break;
+            const Request request = *std::exchange(shared_.pending, std::nullopt);
+            shared_.busy = true;
+            lock.unlock();
+            const CuePlayer::Clock::time_point begun = CuePlayer::Clock::now();
+            const bool started = play(request);
+            if (context_ != nullptr && !cached_)
+                cacheCues(); // on a new connection
+            lock.lock();
+            ++(started ? shared_.counts.started : shared_.counts.skipped);
+            // A cue asked for while the server did not answer (it hung, or was slow to come back) would
+            // start the moment it answers, on top of the one just started: skipped.
+            if (shared_.pending && CuePlayer::Clock::now() - begun > CuePlayer::staleAfter / 2) {
+                shared_.pending.reset();
+                ++shared_.counts.skipped;
+            }
+        }
+        lock.unlock();
+        disconnect();
+        lock.lock();
+        shared_.finished = true;
+        shared_.stateChanged.notify_all();
     }
-    delete d;
+
+private:
+    void connect()
+    {
+        ca_context* context = nullptr;
+        if (ca_context_create(&context) != CA_SUCCESS)
+            return;
+        // PulseAudio, or PipeWire through its PulseAudio server: the desktop's sound server. Without one
+        // the cues stay silent, rather than open an ALSA device that may be busy or print its errors.
+        ca_context_set_driver(context, "pulse");
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Лорвен", CA_PROP_APPLICATION_ID,
+            "org.lorven.Lorven", CA_PROP_APPLICATION_ICON_NAME, "org.lorven.Lorven", nullptr);
+        if (ca_context_open(context) != CA_SUCCESS) {
+            ca_context_destroy(context);
+            return;
+        }
+        context_ = context;
+        cached_ = false;
+        const std::lock_guard lock(shared_.mutex);
+        ++shared_.counts.contexts;
+    }
+
+    void disconnect()
+    {
+        if (context_ != nullptr)
+            ca_context_destroy(std::exchange(context_, nullptr));
+    }
+
+    // Uploads the cues into the server's sample cache, where every later play finds them.
+    void cacheCues()
+    {
+        if (context_ == nullptr)
+            return;
+        for (std::size_t i = 0; i < cueNames.size(); ++i) {
+            if (!shared_.files[i].decodable)
+                continue;
+            Proplist props;
+            props.set(CA_PROP_EVENT_ID, cueNames[i].eventId)
+                .set(CA_PROP_MEDIA_FILENAME, shared_.files[i].path)
+                .set(CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
+            if (lostConnection(ca_context_cache_full(context_, props.get()))) {
+                disconnect(); // the next cue connects again
+                return;
+            }
+        }
+        cached_ = true;
+    }
+
+    int playOnContext(std::size_t cue)
+    {
+        Proplist props;
+        if (shared_.files[cue].decodable) {
+            // Played from the server's cache; uploaded there first if it is not (yet) in it.
+            props.set(CA_PROP_EVENT_ID, cueNames[cue].eventId)
+                .set(CA_PROP_MEDIA_FILENAME, shared_.files[cue].path)
+                .set(CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
+        } else {
+            // The theme's sound in the program's language. (libcanberra's lookup by the process's locale
+            // finds nothing under C.UTF-8.)
+            props.set(CA_PROP_EVENT_ID, defaultSoundEvent)
+                .set(CA_PROP_MEDIA_LANGUAGE, "ru_RU")
+                .set(CA_PROP_CANBERRA_CACHE_CONTROL, "volatile");
+        }
+        return ca_context_play_full(context_, 0, props.get(), nullptr, nullptr);
+    }
+
+    bool fresh(const Request& request) const
+    {
+        return CuePlayer::Clock::now() - request.asked <= CuePlayer::staleAfter;
+    }
+
+    bool play(const Request& request)
+    {
+        if (!fresh(request))
+            return false;
+        if (context_ == nullptr)
+            connect();
+        if (context_ == nullptr)
+            return false;
+        const int result = playOnContext(request.cue);
+        if (result == CA_SUCCESS)
+            return true;
+        if (!lostConnection(result))
+            return false;
+        // The server went away since the last cue, or is another one now: a new connection.
+        disconnect();
+        connect();
+        return context_ != nullptr && fresh(request) && playOnContext(request.cue) == CA_SUCCESS;
+    }
+
+    CuePlayer::Shared& shared_;
+    ca_context* context_ = nullptr;
+    bool cached_ = false;
+};
+
+} // namespace
+
+CuePlayer::CuePlayer(const std::filesystem::path& cueDirectory) : shared_(std::make_shared<Shared>())
+{
+    for (std::size_t i = 0; i < cueNames.size(); ++i) {
+        CueFile& file = shared_->files[i];
+        const std::filesystem::path path = cueDirectory / cueNames[i].file;
+        file.path = path.string();
+        if (const std::optional<CueWave> wave = readPcmWaveFile(path)) {
+            file.decodable = true;
+            file.length = wave->duration();
+        }
+    }
+    worker_ = std::thread([shared = shared_] {
+        pthread_setname_np(pthread_self(), "lorven-cues");
+        Worker(*shared).run();
+    });
 }
 
-void CuePlayer::play(Cue cue) {
-    if (isPlaying()) {
-        return; // never cut off the cue that is playing
-    }
-    const Private::Loaded& loaded = d->load(cue);
-    if (!loaded.sound) {
-        QApplication::beep();
+CuePlayer::~CuePlayer()
+{
+    std::unique_lock lock(shared_->mutex);
+    shared_->stop = true;
+    shared_->wake.notify_all();
+    // The thread ends at once unless a call into libcanberra waits for a server that hangs; then it is
+    // left to end with the process rather than hold up the program's end.
+    const bool ended
+        = shared_->stateChanged.wait_for(lock, std::chrono::seconds(1), [this] { return shared_->finished; });
+    lock.unlock();
+    if (ended)
+        worker_.join();
+    else
+        worker_.detach();
+}
+
+void CuePlayer::play(Cue cue)
+{
+    const Clock::time_point now = Clock::now();
+    const std::size_t index = indexOf(cue);
+    const std::lock_guard lock(shared_->mutex);
+    ++shared_->counts.asked;
+    if (now < shared_->playingUntil) {
+        ++shared_->counts.dropped; // never cut off the cue that is playing
         return;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        return; // no audio output: nothing to play on, nothing to report
-    }
-    d->start(cue, *loaded.sound, device);
+    shared_->playingUntil = now + shared_->lengthOf(index) + tail;
+    if (shared_->pending)
+        ++shared_->counts.skipped; // its server never answered in time: this one takes its place
+    shared_->pending = Request{index, now};
+    shared_->wake.notify_one();
 }
 
-void CuePlayer::preload() {
-    for (const auto& [cue, file] : cueFiles) {
-        d->load(cue);
-    }
-    QMediaDevices::defaultAudioOutput(); // connects to the audio server now rather than on the first cue
+bool CuePlayer::isPlaying() const
+{
+    const std::lock_guard lock(shared_->mutex);
+    return Clock::now() < shared_->playingUntil;
 }
 
-bool CuePlayer::isPlaying() const {
-    return d->sink != nullptr;
+std::chrono::microseconds CuePlayer::lengthOf(Cue cue) const { return shared_->lengthOf(indexOf(cue)); }
+
+bool CuePlayer::hasFile(Cue cue) const { return shared_->files[indexOf(cue)].decodable; }
+
+CuePlayer::Counts CuePlayer::counts() const
+{
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->counts;
 }
 
-QString CuePlayer::resourceUrl(Cue cue) {
-    return QStringLiteral("qrc:/cues/") + fileName(cue);
+bool CuePlayer::waitIdle(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(shared_->mutex);
+    return shared_->stateChanged.wait_for(
+        lock, timeout, [this] { return (!shared_->busy && !shared_->pending) || shared_->finished; });
 }
+
+const char* CuePlayer::fileName(Cue cue) { return cueNames[indexOf(cue)].file; }
 
 } // namespace lorven

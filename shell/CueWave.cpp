@@ -1,71 +1,87 @@
 #include "shell/CueWave.h"
 
-#include <QtEndian>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace lorven {
 
 namespace {
 
-constexpr quint16 pcmFormatTag = 1;
+constexpr std::uint16_t pcmFormatTag = 1;
+// A cue is a fraction of a second; a file far larger than that is not one of ours.
+constexpr std::uintmax_t largestCueFile = 16u << 20;
 
-quint16 u16At(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+std::uint16_t u16At(std::string_view bytes, std::size_t at)
+{
+    return static_cast<std::uint16_t>(
+        static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
 }
 
-quint32 u32At(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+std::uint32_t u32At(std::string_view bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(u16At(bytes, at)) | static_cast<std::uint32_t>(u16At(bytes, at + 2)) << 16;
 }
 
 } // namespace
 
-qint64 CueSound::durationUs() const {
-    return format.durationForBytes(static_cast<qint32>(samples.size()));
+std::chrono::microseconds CueWave::duration() const
+{
+    if (rate <= 0)
+        return std::chrono::microseconds{0};
+    return std::chrono::microseconds{static_cast<std::int64_t>(frames * 1000000 / static_cast<std::uint64_t>(rate))};
 }
 
-std::optional<CueSound> readPcmWave(const QByteArray& file) {
-    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE") {
+std::optional<CueWave> readPcmWave(std::string_view file)
+{
+    if (file.size() < 12 || file.substr(0, 4) != "RIFF" || file.substr(8, 4) != "WAVE")
         return std::nullopt;
-    }
-    std::optional<QAudioFormat> format;
-    qsizetype at = 12;
+    std::optional<CueWave> format;
+    std::size_t at = 12;
     while (at + 8 <= file.size()) {
-        const QByteArray id = file.mid(at, 4);
-        const qint64 size = u32At(file, at + 4);
-        const qsizetype body = at + 8;
-        if (size > file.size() - body) {
+        const std::string_view id = file.substr(at, 4);
+        const std::uint64_t size = u32At(file, at + 4);
+        const std::size_t body = at + 8;
+        if (size > file.size() - body)
             return std::nullopt; // a chunk runs past the end of the file
-        }
         if (id == "fmt ") {
-            if (size < 16) {
+            if (size < 16)
                 return std::nullopt;
-            }
-            const quint16 tag = u16At(file, body);
-            const quint16 channels = u16At(file, body + 2);
-            const quint32 rate = u32At(file, body + 4);
-            const quint16 blockAlign = u16At(file, body + 12);
-            const quint16 bits = u16At(file, body + 14);
-            if (tag != pcmFormatTag || bits != 16 || (channels != 1 && channels != 2) || rate < 8000 ||
-                rate > 192000 || blockAlign != channels * 2) {
+            const std::uint16_t tag = u16At(file, body);
+            const std::uint16_t channels = u16At(file, body + 2);
+            const std::uint32_t rate = u32At(file, body + 4);
+            const std::uint16_t blockAlign = u16At(file, body + 12);
+            const std::uint16_t bits = u16At(file, body + 14);
+            if (tag != pcmFormatTag || bits != 16 || (channels != 1 && channels != 2) || rate < 8000 || rate > 192000
+                || blockAlign != channels * 2)
                 return std::nullopt;
-            }
-            QAudioFormat pcm;
-            pcm.setSampleRate(static_cast<int>(rate));
-            pcm.setChannelCount(channels);
-            pcm.setSampleFormat(QAudioFormat::Int16);
-            format = pcm;
+            format = CueWave{channels, static_cast<int>(rate), 0};
         } else if (id == "data") {
-            if (!format) {
+            if (!format)
                 return std::nullopt; // the format must come before the samples
-            }
-            const qsizetype whole = size - size % format->bytesPerFrame();
-            if (whole == 0) {
+            format->frames = size / static_cast<std::uint64_t>(format->channels * 2);
+            if (format->frames == 0)
                 return std::nullopt;
-            }
-            return CueSound{*format, file.mid(body, whole)};
+            return format;
         }
-        at = body + size + (size % 2); // chunks are padded to an even length
+        at = body + static_cast<std::size_t>(size) + (size % 2); // chunks are padded to an even length
     }
     return std::nullopt;
+}
+
+std::optional<CueWave> readPcmWaveFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > largestCueFile)
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    return readPcmWave(bytes);
 }
 
 } // namespace lorven

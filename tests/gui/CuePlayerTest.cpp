@@ -1,25 +1,33 @@
-// The sound cues: the files built into the program, the reader that decodes them, and the player's
-// rules (returns at once, never cuts a cue off, drops a cue asked for while one plays, stays quiet and
-// free when there is nothing to play on). Tests that need a sound output skip without one; the audio
-// test (cue_playback_test.sh) runs this test again against a private PulseAudio server.
+// The sound cues: the files beside the program, the reader that decodes them, where the program looks
+// for them, and the player's rules (returns at once, a cue counts as playing for its own length and a
+// little more, a cue asked for in that time is dropped and one asked for after it plays, a missing or
+// damaged file stands back for the desktop's default sound, nothing is ever shown). None of this needs a
+// sound server: what reaches the server is counted by the sound tests (cue_server_test.sh,
+// cue_playback_test.sh) on a private PulseAudio server.
 
 #include "shell/CuePlayer.h"
+#include "app/Project1.h"
+#include "calculator/Unit1.h"
 #include "shell/CueWave.h"
+#include "ui_Unit1.h"
 
 #include <QApplication>
-#include <QAudioSink>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 using lorven::Cue;
 using lorven::CuePlayer;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(lorven::Cue)
 
@@ -33,23 +41,26 @@ struct WaveSpec {
     quint16 bits = 16;
     int frames = 441;
     bool formatFirst = true;
-    QByteArray extraChunk;         // inserted before the format chunk, e.g. an odd-sized LIST
-    qint64 dataSizeDelta = 0;      // declared data size minus the real one
+    QByteArray extraChunk; // inserted before the format chunk, e.g. an odd-sized LIST
+    qint64 dataSizeDelta = 0; // declared data size minus the real one
 };
 
-void appendU16(QByteArray& out, quint16 value) {
+void appendU16(QByteArray& out, quint16 value)
+{
     char bytes[2];
     qToLittleEndian(value, bytes);
     out.append(bytes, 2);
 }
 
-void appendU32(QByteArray& out, quint32 value) {
+void appendU32(QByteArray& out, quint32 value)
+{
     char bytes[4];
     qToLittleEndian(value, bytes);
     out.append(bytes, 4);
 }
 
-QByteArray makeWave(const WaveSpec& shape) {
+QByteArray makeWave(const WaveSpec& shape)
+{
     const quint16 blockAlign = static_cast<quint16>(shape.channels * shape.bits / 8);
     QByteArray format = "fmt ";
     appendU32(format, 16);
@@ -74,23 +85,21 @@ QByteArray makeWave(const WaveSpec& shape) {
     return file + body;
 }
 
-QByteArray listChunkOfOddSize() {
+QByteArray listChunkOfOddSize()
+{
     QByteArray chunk = "LIST";
     appendU32(chunk, 5);
     chunk += QByteArray("INFOx") + '\0'; // five bytes and the pad byte
     return chunk;
 }
 
-bool haveSoundOutput() {
-    return !QMediaDevices::audioOutputs().isEmpty();
-}
+QString cueFolder() { return lorven::DeferredCues::cueDirectory(QCoreApplication::applicationDirPath()); }
 
-QStringList sinksOf(const CuePlayer& player) {
-    QStringList names;
-    for (const QAudioSink* sink : player.findChildren<QAudioSink*>()) {
-        names << sink->objectName();
-    }
-    return names;
+std::string_view viewOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+
+std::chrono::microseconds sinceStart(const QElapsedTimer& clock)
+{
+    return std::chrono::microseconds(clock.nsecsElapsed() / 1000);
 }
 
 } // namespace
@@ -99,20 +108,22 @@ class CuePlayerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void every_cue_is_a_short_16_bit_pcm_wave_built_in_data();
-    void every_cue_is_a_short_16_bit_pcm_wave_built_in();
+    void every_cue_is_a_short_16_bit_pcm_wave_beside_the_program_data();
+    void every_cue_is_a_short_16_bit_pcm_wave_beside_the_program();
     void the_wave_reader_takes_only_16_bit_pcm_data();
     void the_wave_reader_takes_only_16_bit_pcm();
-    void every_cue_decodes_for_playing();
-    void play_returns_at_once_and_shows_nothing_data();
+    void the_player_reads_every_cue_length_from_its_file();
+    void the_cue_folder_is_the_installed_one_else_the_one_beside_the_program();
+    void a_cue_plays_for_its_length_and_drops_what_comes_meanwhile_data();
+    void a_cue_plays_for_its_length_and_drops_what_comes_meanwhile();
+    void a_missing_or_damaged_file_stands_back_for_the_default_sound();
     void play_returns_at_once_and_shows_nothing();
-    void without_an_audio_output_a_cue_leaves_the_player_free();
-    void a_cue_asked_for_while_another_plays_is_dropped_data();
-    void a_cue_asked_for_while_another_plays_is_dropped();
-    void a_player_destroyed_while_a_cue_plays_goes_quietly();
+    void the_real_window_plays_its_cues_through_the_player();
+    void a_player_destroyed_while_it_works_goes_quietly();
 };
 
-void CuePlayerTest::every_cue_is_a_short_16_bit_pcm_wave_built_in_data() {
+void CuePlayerTest::every_cue_is_a_short_16_bit_pcm_wave_beside_the_program_data()
+{
     QTest::addColumn<Cue>("cue");
     QTest::addColumn<QString>("file");
     QTest::newRow("Zoomout") << Cue::Zoomout << "Zoomout.wav";
@@ -120,14 +131,15 @@ void CuePlayerTest::every_cue_is_a_short_16_bit_pcm_wave_built_in_data() {
     QTest::newRow("complete") << Cue::Complete << "complete.wav";
 }
 
-// Read here field by field, independently of the player's own reader.
-void CuePlayerTest::every_cue_is_a_short_16_bit_pcm_wave_built_in() {
+// Read here field by field, independently of the player's own reader, where the program finds it.
+void CuePlayerTest::every_cue_is_a_short_16_bit_pcm_wave_beside_the_program()
+{
     QFETCH(Cue, cue);
     QFETCH(QString, file);
-    QCOMPARE(CuePlayer::resourceUrl(cue), "qrc:/cues/" + file);
+    QCOMPARE(QString::fromLatin1(CuePlayer::fileName(cue)), file);
 
-    QFile resource(":/cues/" + file);
-    QVERIFY2(resource.open(QIODevice::ReadOnly), qPrintable(resource.fileName() + " is not built in"));
+    QFile resource(QDir(cueFolder()).filePath(file));
+    QVERIFY2(resource.open(QIODevice::ReadOnly), qPrintable(resource.fileName() + " is not there"));
     const QByteArray bytes = resource.readAll();
     QCOMPARE(bytes.left(4), QByteArray("RIFF"));
     QCOMPARE(bytes.mid(8, 4), QByteArray("WAVE"));
@@ -156,9 +168,8 @@ void CuePlayerTest::every_cue_is_a_short_16_bit_pcm_wave_built_in() {
     QVERIFY2(seconds >= 0.1 && seconds <= 0.6, qPrintable(QString::number(seconds)));
 
     // Audible, and fading in and out so that neither end clicks.
-    const auto sample = [&](qsizetype frame) {
-        return qFromLittleEndian<qint16>(bytes.constData() + data + 8 + frame * blockAlign);
-    };
+    const auto sample
+        = [&](qsizetype frame) { return qFromLittleEndian<qint16>(bytes.constData() + data + 8 + frame * blockAlign); };
     const qsizetype frames = dataSize / blockAlign;
     int peak = 0;
     for (qsizetype i = 0; i < frames; ++i) {
@@ -170,7 +181,8 @@ void CuePlayerTest::every_cue_is_a_short_16_bit_pcm_wave_built_in() {
     QVERIFY(std::abs(sample(frames - 1)) < 100);
 }
 
-void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm_data() {
+void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("taken");
     QTest::addColumn<int>("channels");
@@ -225,139 +237,189 @@ void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm_data() {
     QTest::newRow("empty") << QByteArray() << false << 0 << 0 << 0;
 }
 
-void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm() {
+void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm()
+{
     QFETCH(QByteArray, file);
     QFETCH(bool, taken);
     QFETCH(int, channels);
     QFETCH(int, rate);
     QFETCH(int, frames);
 
-    const std::optional<lorven::CueSound> sound = lorven::readPcmWave(file);
-    QCOMPARE(sound.has_value(), taken);
+    const std::optional<lorven::CueWave> wave = lorven::readPcmWave(viewOf(file));
+    QCOMPARE(wave.has_value(), taken);
     if (!taken) {
         return;
     }
-    QCOMPARE(sound->format.sampleFormat(), QAudioFormat::Int16);
-    QCOMPARE(sound->format.channelCount(), channels);
-    QCOMPARE(sound->format.sampleRate(), rate);
-    QCOMPARE(sound->samples.size(), qsizetype(frames) * channels * 2);
-    QCOMPARE(sound->durationUs(), qint64(frames) * 1000000 / rate);
+    QCOMPARE(wave->channels, channels);
+    QCOMPARE(wave->rate, rate);
+    QCOMPARE(wave->frames, std::uint64_t(frames));
+    QCOMPARE(wave->duration().count(), qint64(frames) * 1000000 / rate);
 }
 
-void CuePlayerTest::every_cue_decodes_for_playing() {
-    for (const char* file : {":/cues/Zoomout.wav", ":/cues/clear.wav", ":/cues/complete.wav"}) {
-        QFile resource(QString::fromLatin1(file));
-        QVERIFY(resource.open(QIODevice::ReadOnly));
-        const auto sound = lorven::readPcmWave(resource.readAll());
-        QVERIFY2(sound.has_value(), file);
-        QVERIFY2(sound->durationUs() > 100000 && sound->durationUs() < 600000, file);
+void CuePlayerTest::the_player_reads_every_cue_length_from_its_file()
+{
+    CuePlayer player(cueFolder().toStdString());
+    for (Cue cue : {Cue::Zoomout, Cue::Clear, Cue::Complete}) {
+        QFile file(QDir(cueFolder()).filePath(QString::fromLatin1(CuePlayer::fileName(cue))));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto wave = lorven::readPcmWave(viewOf(file.readAll()));
+        QVERIFY2(wave.has_value(), CuePlayer::fileName(cue));
+        QVERIFY(player.hasFile(cue));
+        QCOMPARE(player.lengthOf(cue).count(), wave->duration().count());
+        QVERIFY2(player.lengthOf(cue) > 100ms && player.lengthOf(cue) < 600ms, CuePlayer::fileName(cue));
     }
+    // The lengths the rule is built around: the clear cue is short enough to play every 0.3 s, the
+    // evaluation cue long enough that five in half a second play once or twice.
+    QCOMPARE(player.lengthOf(Cue::Clear), 160000us);
+    QCOMPARE(player.lengthOf(Cue::Complete), 500000us);
+    QCOMPARE(player.lengthOf(Cue::Zoomout), 300000us);
 }
 
-void CuePlayerTest::play_returns_at_once_and_shows_nothing_data() {
-    QTest::addColumn<Cue>("cue");
-    QTest::addColumn<bool>("preloaded");
-    QTest::newRow("Zoomout on demand") << Cue::Zoomout << false;
-    QTest::newRow("clear on demand") << Cue::Clear << false;
-    QTest::newRow("complete on demand") << Cue::Complete << false;
-    QTest::newRow("Zoomout preloaded") << Cue::Zoomout << true;
-    QTest::newRow("complete preloaded") << Cue::Complete << true;
+void CuePlayerTest::the_cue_folder_is_the_installed_one_else_the_one_beside_the_program()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir top(root.path());
+    QVERIFY(top.mkpath("bin/cues"));
+    // Only the folder beside the program: the build tree.
+    QCOMPARE(QDir::cleanPath(lorven::DeferredCues::cueDirectory(top.filePath("bin"))), top.filePath("bin/cues"));
+    // Installed: share/lorven/cues beside the bin folder comes first.
+    QVERIFY(top.mkpath("share/lorven/cues"));
+    QCOMPARE(
+        QDir::cleanPath(lorven::DeferredCues::cueDirectory(top.filePath("bin"))), top.filePath("share/lorven/cues"));
+    // Neither: the installed place, where every cue is then missing (the default sound plays).
+    QTemporaryDir empty;
+    QCOMPARE(QDir::cleanPath(lorven::DeferredCues::cueDirectory(QDir(empty.path()).filePath("bin"))),
+        QDir(empty.path()).filePath("share/lorven/cues"));
 }
 
-// With or without a sound output: play() neither throws nor opens a window of any kind, and it does
-// not wait for the cue: where the cue plays, it is still playing when play() has returned.
-void CuePlayerTest::play_returns_at_once_and_shows_nothing() {
-    QFETCH(Cue, cue);
-    QFETCH(bool, preloaded);
-    CuePlayer player;
-    if (preloaded) {
-        QVERIFY_THROWS_NO_EXCEPTION(player.preload());
-        QVERIFY(!player.isPlaying());
-    }
-    QVERIFY_THROWS_NO_EXCEPTION(player.play(cue));
-    if (haveSoundOutput()) {
-        QVERIFY2(player.isPlaying(), "play() returned only once the cue was over, or it never started");
-    }
-    QTest::qWait(50);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
-}
-
-// Without an output nothing can play; the player must not be left waiting for a cue that never ends,
-// which would silence every later cue once an output appears.
-void CuePlayerTest::without_an_audio_output_a_cue_leaves_the_player_free() {
-    if (haveSoundOutput()) {
-        QSKIP("this machine has a sound output");
-    }
-    CuePlayer player;
-    player.preload();
-    for (Cue cue : {Cue::Zoomout, Cue::Clear, Cue::Complete, Cue::Zoomout}) {
-        QVERIFY_THROWS_NO_EXCEPTION(player.play(cue));
-        QVERIFY(!player.isPlaying());
-        QVERIFY(sinksOf(player).isEmpty());
-    }
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
-
-void CuePlayerTest::a_cue_asked_for_while_another_plays_is_dropped_data() {
+void CuePlayerTest::a_cue_plays_for_its_length_and_drops_what_comes_meanwhile_data()
+{
     QTest::addColumn<Cue>("first");
     QTest::addColumn<Cue>("second");
-    QTest::addColumn<bool>("preloaded");
-    QTest::newRow("complete over Zoomout, preloaded") << Cue::Zoomout << Cue::Complete << true;
-    QTest::newRow("Zoomout over complete, on demand") << Cue::Complete << Cue::Zoomout << false;
-    QTest::newRow("clear over clear, on demand") << Cue::Clear << Cue::Clear << false;
+    QTest::newRow("complete over clear") << Cue::Clear << Cue::Complete;
+    QTest::newRow("Zoomout over complete") << Cue::Complete << Cue::Zoomout;
+    QTest::newRow("clear over clear") << Cue::Clear << Cue::Clear;
+    QTest::newRow("clear over Zoomout") << Cue::Zoomout << Cue::Clear;
 }
 
-// The playing cue is the only one with a sink until it ends; then the next cue plays.
-void CuePlayerTest::a_cue_asked_for_while_another_plays_is_dropped() {
-    if (!haveSoundOutput()) {
-        QSKIP("no sound output here: the audio test runs this with a private PulseAudio server");
-    }
+// The rule by the clock alone, with or without a sound server. Every check is made only where the
+// times measured around the calls decide it, so that a test thread held up by a loaded machine cannot
+// turn it.
+void CuePlayerTest::a_cue_plays_for_its_length_and_drops_what_comes_meanwhile()
+{
     QFETCH(Cue, first);
     QFETCH(Cue, second);
-    QFETCH(bool, preloaded);
-    const QString firstSink = "cue_" + CuePlayer::resourceUrl(first).section('/', -1);
-    const QString secondSink = "cue_" + CuePlayer::resourceUrl(second).section('/', -1);
+    CuePlayer player(cueFolder().toStdString());
+    const auto length = player.lengthOf(first);
+    QVERIFY(!player.isPlaying());
 
-    CuePlayer player;
-    if (preloaded) {
-        player.preload();
-    }
-    player.play(first);
-    if (!player.isPlaying()) {
-        QSKIP("the sound server refused the stream");
-    }
-    QCOMPARE(sinksOf(player), QStringList{firstSink});
-    QTest::qWait(30);
-    QVERIFY(player.isPlaying());
+    QElapsedTimer clock;
+    clock.start();
+    player.play(first); // asked for at some moment in [0, afterFirst]
+    const auto afterFirst = sinceStart(clock);
+    const bool playingAfterFirst = player.isPlaying();
     player.play(second);
-    QVERIFY(player.isPlaying());
-    QCOMPARE(sinksOf(player), QStringList{firstSink});
-
-    // Until the first cue is over, nothing else starts.
-    while (player.isPlaying()) {
-        QCOMPARE(sinksOf(player), QStringList{firstSink});
-        QTest::qWait(10);
+    const auto afterSecond = sinceStart(clock);
+    const CuePlayer::Counts early = player.counts();
+    QCOMPARE(early.asked, 2u);
+    if (afterSecond < length) {
+        QVERIFY2(playingAfterFirst, "the cue did not count as playing at once");
+        QCOMPARE(early.dropped, 1u); // asked for while the first played
     }
-    QTRY_VERIFY(sinksOf(player).isEmpty()); // the finished sink is gone
 
+    // Still playing for its whole length; over once its length and the tail have passed.
+    while (sinceStart(clock) < length) {
+        const bool playing = player.isPlaying();
+        if (sinceStart(clock) < length) {
+            QVERIFY2(playing, "the cue stopped counting as playing before its length was over");
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    while (sinceStart(clock) < afterFirst + length + 100ms) {
+        std::this_thread::sleep_for(10ms);
+    }
+    QVERIFY2(!player.isPlaying(), "the cue counts as playing for more than 0.1 s beyond its length");
     player.play(second);
+    const CuePlayer::Counts later = player.counts();
+    QCOMPARE(later.asked, 3u);
+    QCOMPARE(later.dropped, early.dropped); // asked for after the first: it plays
     QVERIFY(player.isPlaying());
-    QCOMPARE(sinksOf(player), QStringList{secondSink});
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
 }
 
-void CuePlayerTest::a_player_destroyed_while_a_cue_plays_goes_quietly() {
-    if (!haveSoundOutput()) {
-        QSKIP("no sound output here: the audio test runs this with a private PulseAudio server");
+void CuePlayerTest::a_missing_or_damaged_file_stands_back_for_the_default_sound()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir cues(folder.path());
+    // Zoomout.wav is missing; clear.wav is an MP3 named .wav; complete.wav is whole.
+    QFile damaged(cues.filePath("clear.wav"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("ID3\x04 not a wave at all");
+    damaged.close();
+    QVERIFY(QFile::copy(QDir(cueFolder()).filePath("complete.wav"), cues.filePath("complete.wav")));
+
+    CuePlayer player(folder.path().toStdString());
+    QVERIFY(!player.hasFile(Cue::Zoomout));
+    QVERIFY(!player.hasFile(Cue::Clear));
+    QVERIFY(player.hasFile(Cue::Complete));
+    QCOMPARE(player.lengthOf(Cue::Zoomout), std::chrono::microseconds(CuePlayer::defaultSoundLength));
+    QCOMPARE(player.lengthOf(Cue::Clear), std::chrono::microseconds(CuePlayer::defaultSoundLength));
+    QCOMPARE(player.lengthOf(Cue::Complete), 500000us);
+
+    // The default sound counts as playing like a cue.
+    QElapsedTimer clock;
+    clock.start();
+    player.play(Cue::Zoomout);
+    player.play(Cue::Complete);
+    if (sinceStart(clock) < CuePlayer::defaultSoundLength) {
+        QCOMPARE(player.counts().dropped, 1u);
     }
-    auto player = std::make_unique<CuePlayer>();
-    player->play(Cue::Complete);
-    QVERIFY(player->isPlaying());
-    QTest::qWait(50);
-    player.reset();
-    QTest::qWait(200); // late signals of the stream would reach a destroyed player here
+    QVERIFY(player.waitIdle(10s));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// play() only notes the request: it neither waits for the server nor shows anything.
+void CuePlayerTest::play_returns_at_once_and_shows_nothing()
+{
+    CuePlayer player(cueFolder().toStdString());
+    for (Cue cue : {Cue::Zoomout, Cue::Clear, Cue::Complete}) {
+        QVERIFY_THROWS_NO_EXCEPTION(player.play(cue));
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+    }
+    QCOMPARE(player.counts().asked, 3u);
+    QCOMPARE(player.counts().dropped, 0u);
+    QVERIFY(player.waitIdle(10s));
+    const CuePlayer::Counts counts = player.counts();
+    QCOMPARE(counts.started + counts.skipped, 3u); // each played, or skipped without a server
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The main window's Esc asks its cue of the player that the program loads after its first frame.
+void CuePlayerTest::the_real_window_plays_its_cues_through_the_player()
+{
+    auto project = std::make_unique<lorven::Project1>();
+    QTRY_VERIFY_WITH_TIMEOUT(project->cues().isOpen(), 10000);
+    auto* player = dynamic_cast<CuePlayer*>(project->cues().player());
+    QVERIFY(player != nullptr);
+    QVERIFY(player->hasFile(Cue::Clear));
+    QVERIFY(player->hasFile(Cue::Complete));
+    QVERIFY(player->hasFile(Cue::Zoomout));
+    QCOMPARE(player->counts().asked, 0u);
+    QTest::keyClick(lorven::Form1->ui().Edit1, Qt::Key_Escape);
+    QCOMPARE(player->counts().asked, 1u);
+    QVERIFY(player->waitIdle(10s));
+}
+
+void CuePlayerTest::a_player_destroyed_while_it_works_goes_quietly()
+{
+    for (int round = 0; round < 5; ++round) {
+        auto player = std::make_unique<CuePlayer>(cueFolder().toStdString());
+        player->play(Cue::Complete);
+        player.reset(); // while it connects, or plays
+    }
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

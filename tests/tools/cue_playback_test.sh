@@ -10,10 +10,10 @@
 #   - the second cue asked for while the first plays (cues loaded beforehand, or the first loaded on
 #     demand) is dropped: only the first is heard, whole;
 #   - the second cue asked for after the first has ended plays too: both are heard, whole.
-# Given CUE_PLAYER_TEST (the Qt Test of CuePlayer), it also runs it against this server, so that its
-# tests that need a sound output run instead of being skipped.
+# Given CUE_PLAYER_TEST (the Qt Test of CuePlayer), it also runs it against this server, so that the
+# player's rules are checked with its cues really playing.
 #
-# Needs Debian's pulseaudio and pulseaudio-utils (parecord, pactl) and python3.
+# Needs Debian's pulseaudio, pulseaudio-utils (parecord, pactl), libcanberra-pulse and python3.
 
 set -euo pipefail
 
@@ -134,7 +134,7 @@ if [[ -n $player_test ]]; then
     if ! QT_QPA_PLATFORM=offscreen "$player_test" -o "$log,txt" -o -,txt; then
         echo "FAIL: $(basename "$player_test") with a sound output"
         failed=1
-    elif grep '^SKIP' "$log" | grep -v without_an_audio_output; then
+    elif grep '^SKIP' "$log"; then
         echo "FAIL: $(basename "$player_test") skipped the tests above although a sound output was there"
         failed=1
     fi

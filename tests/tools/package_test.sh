@@ -119,10 +119,23 @@ page=$(LANG=C.UTF-8 MANWIDTH=80 man -L ru -P cat lorven 2>&1)
 grep -q 'настольный калькулятор' <<<"$page" || { echo "FAIL: man -L ru lorven shows:"; echo "$page"; exit 1; }
 echo "lorven --version: $answer; man -w lorven: $(man -w lorven)"
 
-# The installed calculator starts and keeps running until it is told to stop.
-"${no_display[@]}" lorven -platform offscreen >"$work/run.log" 2>&1 &
+# The installed calculator starts under Russian settings and keeps running until it is told to stop;
+# once its window is up it has Qt's Russian texts and, from the cue library, libcanberra loaded.
+for cue in Zoomout clear complete; do
+    [ -f "/usr/share/lorven/cues/$cue.wav" ] || { echo "FAIL: the cue $cue.wav is not installed"; exit 1; }
+done
+"${no_display[@]}" LC_ALL=ru_RU.UTF-8 lorven -platform offscreen >"$work/run.log" 2>&1 &
 pid=$!
-sleep 2
+loaded=0
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    if grep -q 'lorven/liblorven_cues' "/proc/$pid/maps" && grep -q libcanberra "/proc/$pid/maps" \
+        && grep -q 'translations/qtbase_ru.qm' "/proc/$pid/maps"; then
+        loaded=1
+        break
+    fi
+    sleep 0.1
+done
 if ! kill -0 "$pid" 2>/dev/null; then
     echo "FAIL: the installed program ended early"
     cat "$work/run.log"
@@ -131,11 +144,12 @@ fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
-if grep -q 'sound cues are off' "$work/run.log"; then
+if ((!loaded)) || grep -q 'sound cues are off' "$work/run.log"; then
     cat "$work/run.log"
-    echo "FAIL: the installed program does not find its cue library"
+    echo "FAIL: the installed program did not load its cue library, libcanberra and Qt's Russian texts"
     exit 1
 fi
+echo "the installed program started with its cue library, libcanberra and Qt's Russian texts"
 
 dpkg --purge lorven >/dev/null
 installed=0
