@@ -1,7 +1,7 @@
 #include "app/Project1.h"
 
 #include "calculator/Unit1.h"
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

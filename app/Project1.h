@@ -3,7 +3,7 @@
 // Form1, Form3, Form2, Form4. Form1 is the main window and is shown at once; the window icon and the
 // cues wait until its first frame is drawn.
 
-#include "shell/Cues.h"
+#include "core/Cues.h"
 
 #include <QObject>
 #include <QString>

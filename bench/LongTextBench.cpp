@@ -3,9 +3,9 @@
 // so they should stay well below a second; compare the times per iteration.
 //
 //   long_text_bench --benchmark_filter=Command     the commands only
-#include "calculator/Calculator.h"
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Calculator.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 #include "tests/support/StringCalculator.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // of the range. Each benchmark runs over one whole set per iteration; compare items_per_second.
 //
 //   numbertext_bench --benchmark_filter=Mix     the realistic mix only
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

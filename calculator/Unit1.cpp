@@ -1,6 +1,6 @@
 #include "calculator/Unit1.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "ui_Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

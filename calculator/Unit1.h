@@ -1,7 +1,7 @@
 #pragma once
 // The main calculator window: the display, the digit and operator buttons and the menu.
 
-#include "calculator/Calculator.h"
+#include "core/Calculator.h"
 #include "shell/Forms.h"
 #include "shell/LineEditField.h"
 

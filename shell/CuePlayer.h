@@ -1,7 +1,7 @@
 #pragma once
 // Plays the cue files through libcanberra, the desktop's event-sound library. Qt-free.
 
-#include "shell/Cues.h"
+#include "core/Cues.h"
 
 #include <chrono>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // which reports an escaping fault in the error box and lets the event loop go on. Handlers that
 // call other handlers call them directly, so a fault ends them all and is reported once.
 
-#include "shell/Faults.h"
+#include "core/Faults.h"
 
 #include <exception>
 #include <utility>

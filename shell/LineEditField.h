@@ -1,7 +1,7 @@
 #pragma once
 // A window's edit field seen as a text field of the commands.
 
-#include "calculator/TextField.h"
+#include "core/TextField.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "windows/Unit3.h"
 
 #include "ui_Unit3.h"
-#include "windows/BinaryConversion.h"
+#include "core/BinaryConversion.h"
 #include "windows/LabelSizing.h"
 
 namespace lorven {

@@ -4,7 +4,7 @@
 #include "ui_Unit1.h"
 #include "ui_Unit4.h"
 #include "windows/LabelSizing.h"
-#include "windows/QuadraticEquation.h"
+#include "core/QuadraticEquation.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

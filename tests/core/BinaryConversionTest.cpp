@@ -1,8 +1,8 @@
 // The decimal-to-binary conversion: a whole-number text to its binary digits.
-#include "windows/BinaryConversion.h"
+#include "core/BinaryConversion.h"
 
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 

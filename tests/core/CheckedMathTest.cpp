@@ -1,5 +1,5 @@
 // The checked extended arithmetic: which operations fault with which kind, and what they give.
-#include "shell/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The operators and "=" on the calculator core: worked entries, repeated "=", chaining, the empty
 // display, and every fault with the state it leaves.
-#include "calculator/Calculator.h"
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Calculator.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 #include "tests/support/SeparatorGuard.h"
 #include "tests/support/StringCalculator.h"
 

@@ -1,9 +1,9 @@
 // The single-value functions and the memory cells on the calculator core, with plain strings for the
 // display and the cells: what each command shows, what it leaves in the registers, and what a fault
 // leaves behind.
-#include "calculator/Calculator.h"
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Calculator.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 #include "tests/support/SeparatorGuard.h"
 #include "tests/support/StringCalculator.h"
 

@@ -3,9 +3,9 @@
 // reads such a display either shows its result or reports the conversion fault quoting the whole
 // text, and leaves the registers as the fault rules say. (How fast this goes is measured in
 // bench/LongTextBench.cpp.)
-#include "calculator/Calculator.h"
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Calculator.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 #include "tests/support/SeparatorGuard.h"
 #include "tests/support/StringCalculator.h"
 

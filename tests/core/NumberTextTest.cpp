@@ -1,7 +1,7 @@
 // The number text conversions: what each text gives, which texts fail and with which message, the
 // layout of shown numbers, the decimal separator and where it comes from.
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The quadratic equation's computation: from the three coefficient texts to the display text, with the
 // faults and the order in which the texts are read.
-#include "windows/QuadraticEquation.h"
+#include "core/QuadraticEquation.h"
 
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -18,10 +18,10 @@
 //  - after a command that succeeded, the display shows what the command stored.
 #include "FuzzCheck.h"
 
-#include "calculator/Calculator.h"
-#include "shell/CheckedMath.h"
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Calculator.h"
+#include "core/CheckedMath.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 #include "tests/support/StringCalculator.h"
 
 #include <algorithm>

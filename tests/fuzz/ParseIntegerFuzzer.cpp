@@ -7,8 +7,8 @@
 //  - a rejected text throws exactly EConvertError with "'<text>' is not a valid integer value".
 #include "FuzzCheck.h"
 
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 
 #include <charconv>
 #include <cstdint>

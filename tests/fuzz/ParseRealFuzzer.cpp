@@ -10,8 +10,8 @@
 //  - no conversion raises a floating-point fault flag or changes the rounding or the x87 control word.
 #include "FuzzCheck.h"
 
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 
 #include <cfenv>
 #include <cmath>

@@ -5,10 +5,10 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "shell/ErrorBox.h"
-#include "shell/Faults.h"
+#include "core/Faults.h"
 #include "shell/Forms.h"
 #include "shell/Guard.h"
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "ui_Unit1.h"
 #include "windows/Unit3.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "ui_Unit1.h"
 
 #include <QAction>

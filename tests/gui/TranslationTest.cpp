@@ -8,7 +8,7 @@
 #include "app/Project1.h"
 #include "app/Translations.h"
 #include "calculator/Unit1.h"
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 #include "ui_Unit4.h"

@@ -2,7 +2,7 @@
 // The cue sink of the tests, fuzzers, probes and benchmarks: it plays nothing and keeps every cue
 // started, in order.
 
-#include "shell/Cues.h"
+#include "core/Cues.h"
 
 #include <algorithm>
 #include <vector>

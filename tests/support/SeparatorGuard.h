@@ -2,7 +2,7 @@
 // Holds the process-wide decimal separator at a test's own setting, whatever the machine's locale,
 // and puts back the one it found when it goes.
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // The calculator on plain strings: the display and the three memory cells are strings, the cues are
 // recorded, and a driver works it by named steps or by a line of keys.
 
-#include "calculator/Calculator.h"
-#include "calculator/TextField.h"
+#include "core/Calculator.h"
+#include "core/TextField.h"
 #include "tests/support/RecordingCues.h"
 
 #include <array>

@@ -4,9 +4,9 @@
 // double the command worked on, in hexadecimal ("-" for the factorial's whole number).
 //
 // Functions: sqrt sin cos tan cot asin acos atan acot fact
-#include "calculator/Calculator.h"
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Calculator.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 #include "tests/support/StringCalculator.h"
 
 #include <cstdio>

@@ -7,8 +7,8 @@
 //                              result, or "ERR " and the fault's message.
 //
 // The decimal separator is ".". Output is one line per input line.
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 
 #include <cstdint>
 #include <cstdio>

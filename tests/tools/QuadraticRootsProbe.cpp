@@ -7,10 +7,10 @@
 //   the display text of quadraticRootsText, or "FAULT " and the fault kind;
 //   the same for the textbook formula (−B ± √D) / 2A in extended precision, for comparison only.
 // The decimal separator is ".".
-#include "shell/CheckedMath.h"
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
-#include "windows/QuadraticEquation.h"
+#include "core/CheckedMath.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
+#include "core/QuadraticEquation.h"
 
 #include <cinttypes>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The powers of five that the big integers multiply by, and rounding a big integer to a few bits.
-#include "shell/NumberTextBigUnsigned.h"
+#include "core/NumberTextBigUnsigned.h"
 
 namespace lorven::numbertext {
 

@@ -1,5 +1,5 @@
 // The process-wide decimal separator, and reading it from the environment's numeric locale.
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <clocale>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "calculator/Calculator.h"
+#include "core/Calculator.h"
 
-#include "shell/CheckedMath.h"
-#include "shell/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 
 namespace lorven {
 

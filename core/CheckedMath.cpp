@@ -1,4 +1,4 @@
-#include "shell/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 #include <cfloat>
 #include <cmath>

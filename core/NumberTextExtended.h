@@ -3,8 +3,8 @@
 // (bias 16383), a 64-bit significand with the leading bit explicit. A normal value is
 // sig × 2^(be − 16446); a subnormal (be = 0) sig × 2^−16445. Used only by the number texts.
 
-#include "shell/NumberText.h"
-#include "shell/NumberTextBigUnsigned.h"
+#include "core/NumberText.h"
+#include "core/NumberTextBigUnsigned.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "windows/BinaryConversion.h"
+#include "core/BinaryConversion.h"
 
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cstdint>

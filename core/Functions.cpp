@@ -6,11 +6,11 @@
 // order, and the order decides what a fault leaves behind: the square root clears the display before it
 // computes, so the root of a negative number leaves the display empty; the tangent computes before it
 // clears, so a tangent of 90 leaves the angle shown. LastResult is written only by a successful store.
-#include "calculator/Calculator.h"
+#include "core/Calculator.h"
 
-#include "shell/CheckedMath.h"
-#include "shell/NumberText.h"
-#include "shell/NumberTextBigUnsigned.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
+#include "core/NumberTextBigUnsigned.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // and overflows throw; underflow and inexact results are silent. A value becomes a double only
 // through checkedStore, which faults EOverflow beyond the double range and stores nothing then.
 
-#include "shell/Faults.h"
-#include "shell/NumberText.h"
+#include "core/Faults.h"
+#include "core/NumberText.h"
 
 namespace lorven {
 

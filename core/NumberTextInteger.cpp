@@ -1,8 +1,8 @@
 // ParseInteger and FormatInteger: 32-bit signed whole numbers and their texts.
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
-#include "shell/Faults.h"
-#include "shell/NumberTextScan.h"
+#include "core/Faults.h"
+#include "core/NumberTextScan.h"
 
 #include <charconv>
 

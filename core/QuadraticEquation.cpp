@@ -1,7 +1,7 @@
-#include "windows/QuadraticEquation.h"
+#include "core/QuadraticEquation.h"
 
-#include "shell/CheckedMath.h"
-#include "shell/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 // FormatReal: an extended value to the shown text.
 //
-// The value is taken apart into its sign, exponent and 64-bit significand (shell/NumberTextExtended.h)
+// The value is taken apart into its sign, exponent and 64-bit significand (core/NumberTextExtended.h)
 // and rounded to 18 significant digits exactly in integer arithmetic: no floating-point instruction
 // runs, and the caller's precision and rounding settings play no part. Most values take a short path
 // in 64- and 128-bit integers; the ends of the range are settled with big integers.
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
-#include "shell/NumberTextBigUnsigned.h"
-#include "shell/NumberTextExtended.h"
+#include "core/NumberTextBigUnsigned.h"
+#include "core/NumberTextExtended.h"
 
 #include <charconv>
 

@@ -1,19 +1,19 @@
 // ParseReal: a text to the nearest extended value.
 //
 // The conversion works in integer arithmetic only: the value is put together from its sign, exponent
-// and 64-bit significand (shell/NumberTextExtended.h), so no floating-point instruction runs, no flag
+// and 64-bit significand (core/NumberTextExtended.h), so no floating-point instruction runs, no flag
 // is raised, no trap can fire, and the caller's precision and rounding settings play no part. The
 // decimal value is rounded correctly to the nearest extended (ties to even).
 //
 // Most texts take a short path in 64- and 128-bit integers; the rest (long digit strings, exponents
 // beyond 10^±27) are settled with big integers, whose size the range checks bound (at most about
 // 23 100 bits).
-#include "shell/NumberText.h"
+#include "core/NumberText.h"
 
-#include "shell/Faults.h"
-#include "shell/NumberTextBigUnsigned.h"
-#include "shell/NumberTextExtended.h"
-#include "shell/NumberTextScan.h"
+#include "core/Faults.h"
+#include "core/NumberTextBigUnsigned.h"
+#include "core/NumberTextExtended.h"
+#include "core/NumberTextScan.h"
 
 #include <cstring>
 
