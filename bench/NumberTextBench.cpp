@@ -63,8 +63,7 @@ std::string textOf(Set set, std::mt19937_64& random)
         return texts[random() % std::size(texts)];
     }
     case Mix:
-    case SetCount:
-        break;
+    case SetCount: break;
     }
     // The mix: mostly typed and shown numbers, some scientific, a few long or extreme.
     const auto pick = random() % 100;
@@ -75,7 +74,7 @@ std::string textOf(Set set, std::mt19937_64& random)
 struct Data {
     std::vector<std::string> commaTexts; // for ParseReal
     std::vector<std::string> pointTexts; // the same texts for strtold ("C" locale)
-    std::vector<Extended> values;        // what the calculator shows: the texts' values as doubles
+    std::vector<Extended> values; // what the calculator shows: the texts' values as doubles
 };
 
 const Data& dataOf(Set set)

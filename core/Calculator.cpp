@@ -10,10 +10,7 @@ Calculator::Calculator(TextField& display, std::array<TextField*, 3> memoryCells
 {
 }
 
-void Calculator::append(std::string_view character)
-{
-    display_.setText(display_.text() + std::string(character));
-}
+void Calculator::append(std::string_view character) { display_.setText(display_.text() + std::string(character)); }
 
 void Calculator::clear()
 {

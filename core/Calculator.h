@@ -3,8 +3,8 @@
 // the three memory cells. Each command runs its steps in order; a fault ends it at the failing step,
 // what it did before stays done, and the register that step would have written keeps its value.
 
-#include "core/TextField.h"
 #include "core/Cues.h"
+#include "core/TextField.h"
 
 #include <array>
 #include <string_view>

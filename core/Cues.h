@@ -4,8 +4,8 @@
 namespace lorven {
 
 enum class Cue {
-    Zoomout,  // "Zoomout.wav": the quadratic equation window is opened
-    Clear,    // "clear.wav": the display is cleared
+    Zoomout, // "Zoomout.wav": the quadratic equation window is opened
+    Clear, // "clear.wav": the display is cleared
     Complete, // "complete.wav": an evaluation starts
 };
 

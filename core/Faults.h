@@ -11,7 +11,7 @@ namespace lorven {
 // The root of every fault: carries the message text shown in the error box.
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
+    explicit Exception(std::string message) : message_(std::move(message)) { }
     const std::string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
@@ -40,19 +40,19 @@ public:
 // Invalid operation: 0/0, the square root or logarithm of a negative number, an arcsine of 2.
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp() : EMathError("Invalid floating point operation") { }
 };
 
 // A non-zero number divided by zero, the logarithm of zero.
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide() : EMathError("Floating point division by zero") { }
 };
 
 // A result beyond the extended range, or a value stored into a double beyond the double range.
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow() : EMathError("Floating point overflow") { }
 };
 
 } // namespace lorven

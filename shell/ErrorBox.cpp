@@ -32,10 +32,7 @@ QString applicationTitleFor(const QString& programFile)
     return name.left(255);
 }
 
-QString applicationTitle()
-{
-    return applicationTitleFor(QCoreApplication::applicationFilePath());
-}
+QString applicationTitle() { return applicationTitleFor(QCoreApplication::applicationFilePath()); }
 
 QString shownText(const QString& text)
 {

@@ -27,7 +27,7 @@ const char* const outerGeometryProperty = "OuterGeometry";
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
+TForm::TForm(QWidget* parent) : QMainWindow(parent) { }
 
 void TForm::showForm()
 {
@@ -52,8 +52,8 @@ void TForm::applyOuterGeometry()
     move(outerGeometry_.topLeft());
 }
 
-void TForm::bindEvents(const std::map<QString, ClickHandler>& clicks,
-                       const std::map<QString, KeyPressHandler>& keyPresses)
+void TForm::bindEvents(
+    const std::map<QString, ClickHandler>& clicks, const std::map<QString, KeyPressHandler>& keyPresses)
 {
     const QVariant outer = property(outerGeometryProperty);
     if (outer.isValid()) {
@@ -66,8 +66,8 @@ void TForm::bindEvents(const std::map<QString, ClickHandler>& clicks,
     auto findClick = [&](QObject* object, const QString& name) -> const ClickHandler& {
         const auto found = clicks.find(name);
         if (found == clicks.end())
-            bindingFailure(QStringLiteral("%1: %2 names the unknown handler %3")
-                               .arg(objectName(), object->objectName(), name));
+            bindingFailure(
+                QStringLiteral("%1: %2 names the unknown handler %3").arg(objectName(), object->objectName(), name));
         used.insert(name);
         return found->second;
     };
@@ -87,11 +87,10 @@ void TForm::bindEvents(const std::map<QString, ClickHandler>& clicks,
         if (!click.isEmpty()) {
             ClickHandler handler = findClick(object, click);
             if (auto* button = qobject_cast<QAbstractButton*>(object)) {
-                connect(button, &QAbstractButton::clicked, this,
-                        [button, handler] { guarded([&] { handler(button); }); });
+                connect(
+                    button, &QAbstractButton::clicked, this, [button, handler] { guarded([&] { handler(button); }); });
             } else if (auto* action = qobject_cast<QAction*>(object)) {
-                connect(action, &QAction::triggered, this,
-                        [action, handler] { guarded([&] { handler(action); }); });
+                connect(action, &QAction::triggered, this, [action, handler] { guarded([&] { handler(action); }); });
             } else {
                 bindingFailure(QStringLiteral("%1: %2 cannot be clicked").arg(objectName(), object->objectName()));
             }

@@ -42,14 +42,12 @@ public:
     void applyOuterGeometry();
 
 protected:
-    template <typename Form>
-    using ClickMember = void (Form::*)(QObject*);
-    template <typename Form>
-    using KeyPressMember = void (Form::*)(QObject*, QChar&);
+    template <typename Form> using ClickMember = void (Form::*)(QObject*);
+    template <typename Form> using KeyPressMember = void (Form::*)(QObject*, QChar&);
 
     template <typename Form>
-    static std::map<QString, ClickHandler> clickHandlers(Form* form,
-                                                         std::initializer_list<std::pair<const char*, ClickMember<Form>>> table)
+    static std::map<QString, ClickHandler> clickHandlers(
+        Form* form, std::initializer_list<std::pair<const char*, ClickMember<Form>>> table)
     {
         std::map<QString, ClickHandler> handlers;
         for (const auto& [name, member] : table)
@@ -64,13 +62,14 @@ protected:
         std::map<QString, KeyPressHandler> handlers;
         for (const auto& [name, member] : table)
             handlers.emplace(QString::fromLatin1(name),
-                             [form, member](QObject* sender, QChar& key) { (form->*member)(sender, key); });
+                [form, member](QObject* sender, QChar& key) { (form->*member)(sender, key); });
         return handlers;
     }
 
     // Connects every binding of the description (see above) to its handler, through the guard.
     // Throws std::logic_error when the description and the handlers do not match.
-    void bindEvents(const std::map<QString, ClickHandler>& clicks, const std::map<QString, KeyPressHandler>& keyPresses);
+    void bindEvents(
+        const std::map<QString, ClickHandler>& clicks, const std::map<QString, KeyPressHandler>& keyPresses);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,8 +16,7 @@ void ReportFault(const Exception& fault) noexcept;
 // Reports something that is not one of the program's fault kinds (a bug, or std::bad_alloc).
 void ReportUnexpected(const char* what) noexcept;
 
-template <typename Handler>
-void guarded(Handler&& handler) noexcept
+template <typename Handler> void guarded(Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

@@ -9,7 +9,7 @@ namespace lorven {
 
 class LineEditField final : public TextField {
 public:
-    explicit LineEditField(QLineEdit* edit) : edit_(edit) {}
+    explicit LineEditField(QLineEdit* edit) : edit_(edit) { }
     std::string text() const override { return edit_->text().toStdString(); }
     void setText(const std::string& text) override { edit_->setText(QString::fromStdString(text)); }
 

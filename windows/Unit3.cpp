@@ -1,7 +1,7 @@
 #include "windows/Unit3.h"
 
-#include "ui_Unit3.h"
 #include "core/BinaryConversion.h"
+#include "ui_Unit3.h"
 #include "windows/LabelSizing.h"
 
 namespace lorven {

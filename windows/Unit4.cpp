@@ -1,10 +1,10 @@
 #include "windows/Unit4.h"
 
 #include "calculator/Unit1.h"
+#include "core/QuadraticEquation.h"
 #include "ui_Unit1.h"
 #include "ui_Unit4.h"
 #include "windows/LabelSizing.h"
-#include "core/QuadraticEquation.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -103,11 +103,18 @@ TEST(CheckedMath, StoreFaultsBeyondTheDoubleRangeAndKeepsTheTarget)
         bool overflows;
     };
     const Extended halfUlpAboveMax = dblMax + std::ldexp(1.0L, 1023 - 53); // rounds to infinity (tie to even)
-    const Extended justBelowTie = dblMax + std::ldexp(1.0L, 1023 - 54);    // rounds back to DBL_MAX
+    const Extended justBelowTie = dblMax + std::ldexp(1.0L, 1023 - 54); // rounds back to DBL_MAX
     const StoreRow rows[] = {
-        {1e308L, false},        {dblMax, false},           {justBelowTie, false}, {halfUlpAboveMax, true},
-        {1e400L, true},         {-1e400L, true},           {1e-400L, false},      {-dblMax, false},
-        {LDBL_MAX, true},       {LDBL_TRUE_MIN, false},
+        {1e308L, false},
+        {dblMax, false},
+        {justBelowTie, false},
+        {halfUlpAboveMax, true},
+        {1e400L, true},
+        {-1e400L, true},
+        {1e-400L, false},
+        {-dblMax, false},
+        {LDBL_MAX, true},
+        {LDBL_TRUE_MIN, false},
     };
     for (const StoreRow& row : rows) {
         SCOPED_TRACE(static_cast<double>(row.value));

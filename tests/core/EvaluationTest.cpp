@@ -132,9 +132,9 @@ namespace {
 enum class Kind { Convert, InvalidOp, ZeroDivide, Overflow };
 
 struct FaultRow {
-    const char* setup;       // words that run without fault
-    const char* display;     // then the display is set to this text
-    char command;            // then this command faults ('=' or an operator)
+    const char* setup; // words that run without fault
+    const char* display; // then the display is set to this text
+    char command; // then this command faults ('=' or an operator)
     Kind kind;
     const char* message;
     // The state afterwards:
@@ -171,7 +171,8 @@ TEST_F(Evaluation, FaultsLeaveTheStateTheyFound)
 {
     const FaultRow rows[] = {
         // Operator command: nothing changes.
-        {"7 + 2 =", "Ошибка", '*', Kind::Convert, "'Ошибка' is not a valid floating point value", "Ошибка", 7, 2, 9, '+'},
+        {"7 + 2 =", "Ошибка", '*', Kind::Convert, "'Ошибка' is not a valid floating point value", "Ошибка", 7, 2, 9,
+            '+'},
         {"7 + 2 =", "-2 -3", '-', Kind::Convert, "'-2 -3' is not a valid floating point value", "-2 -3", 7, 2, 9, '+'},
         {"7 + 2 =", "1,,", '/', Kind::Convert, "'1,,' is not a valid floating point value", "1,,", 7, 2, 9, '+'},
         {"7 + 2 =", "1E400", '+', Kind::Overflow, "Floating point overflow", "1E400", 7, 2, 9, '+'},

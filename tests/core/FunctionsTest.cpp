@@ -85,7 +85,7 @@ std::ostream& operator<<(std::ostream& out, const ResultRow& row)
     return out << row.command.name << "(" << row.input << ")";
 }
 
-class FunctionResults : public CalculatorFixture, public testing::TestWithParam<ResultRow> {};
+class FunctionResults : public CalculatorFixture, public testing::TestWithParam<ResultRow> { };
 
 TEST_P(FunctionResults, ShowTheResultAndKeepItInLastResultOnly)
 {
@@ -239,7 +239,7 @@ Kind kindOf(const Exception& fault)
     return Kind::None;
 }
 
-class FunctionFaults : public CalculatorFixture, public testing::TestWithParam<FaultRow> {};
+class FunctionFaults : public CalculatorFixture, public testing::TestWithParam<FaultRow> { };
 
 TEST_P(FunctionFaults, LeaveTheDisplayAsTheStepOrderSaysAndNoRegisterChanged)
 {
@@ -269,8 +269,8 @@ std::vector<FaultRow> faultRows()
     std::vector<FaultRow> rows;
     // Every function that reads a real number refuses a text that is none, and a number beyond the
     // double range, before it changes anything.
-    for (const NamedCommand& command : {squareRoot, sine, cosine, tangent, cotangent, arcsine, arccosine, arctangent,
-                                        arccotangent, changeSign}) {
+    for (const NamedCommand& command :
+        {squareRoot, sine, cosine, tangent, cotangent, arcsine, arccosine, arctangent, arccotangent, changeSign}) {
         rows.push_back({command, "", Kind::ConvertError, "'' is not a valid floating point value", ""});
         rows.push_back({command, "Edit2", Kind::ConvertError, "'Edit2' is not a valid floating point value", "Edit2"});
         rows.push_back({command, "1.5", Kind::ConvertError, "'1.5' is not a valid floating point value", "1.5"});
@@ -326,7 +326,7 @@ struct FactorialRow {
     const char* shown;
 };
 
-class Factorial : public CalculatorFixture, public testing::TestWithParam<FactorialRow> {};
+class Factorial : public CalculatorFixture, public testing::TestWithParam<FactorialRow> { };
 
 TEST_P(Factorial, ShowsTheFactorialAsARealAndTouchesNoRegister)
 {
@@ -365,7 +365,7 @@ struct StepRow {
     std::vector<std::string> written;
 };
 
-class StepOrder : public CalculatorFixture, public testing::TestWithParam<StepRow> {};
+class StepOrder : public CalculatorFixture, public testing::TestWithParam<StepRow> { };
 
 TEST_P(StepOrder, ClearsOnlyWhereTheCommandDoes)
 {
@@ -375,18 +375,10 @@ TEST_P(StepOrder, ClearsOnlyWhereTheCommandDoes)
 }
 
 const StepRow stepRows[] = {
-    {squareRoot, "625", {"", "25"}},
-    {sine, "30", {"", "0,5"}},
-    {cosine, "60", {"", "0,5"}},
-    {tangent, "45", {"", "1"}},
-    {cotangent, "45", {"", "1"}},
-    {arcsine, "1", {"", "90"}},
-    {arccosine, "-1", {"", "180"}},
-    {arctangent, "1", {"", "45"}},
-    {arccotangent, "0", {"", "90"}},
-    {factorial, "5", {"", "120"}},
-    {factorial, "0", {"", "1"}},
-    {changeSign, "5", {"-5"}}, // replaced, never cleared
+    {squareRoot, "625", {"", "25"}}, {sine, "30", {"", "0,5"}}, {cosine, "60", {"", "0,5"}}, {tangent, "45", {"", "1"}},
+    {cotangent, "45", {"", "1"}}, {arcsine, "1", {"", "90"}}, {arccosine, "-1", {"", "180"}},
+    {arctangent, "1", {"", "45"}}, {arccotangent, "0", {"", "90"}}, {factorial, "5", {"", "120"}},
+    {factorial, "0", {"", "1"}}, {changeSign, "5", {"-5"}}, // replaced, never cleared
 };
 INSTANTIATE_TEST_SUITE_P(Table, StepOrder, testing::ValuesIn(stepRows));
 

@@ -1,7 +1,7 @@
 // The number text conversions: what each text gives, which texts fail and with which message, the
 // layout of shown numbers, the decimal separator and where it comes from.
-#include "core/Faults.h"
 #include "core/NumberText.h"
+#include "core/Faults.h"
 
 #include <gtest/gtest.h>
 
@@ -105,10 +105,7 @@ std::string realMessage(std::string_view text)
     return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
-std::string integerMessage(std::string_view text)
-{
-    return "'" + std::string(text) + "' is not a valid integer value";
-}
+std::string integerMessage(std::string_view text) { return "'" + std::string(text) + "' is not a valid integer value"; }
 
 // Every test starts with the Russian separator and leaves the separator as it found it.
 class NumberText : public ::testing::Test {
@@ -260,9 +257,9 @@ TEST_F(NumberText, ParseRealRefusesTextsThatAreNotNumbers)
         "NAN",
         "1_000",
         "1'000",
-        "\xD9\xA1",        // ARABIC-INDIC DIGIT ONE
-        "\xEF\xBC\x91",    // FULLWIDTH DIGIT ONE
-        "1\xC2\xA0",       // a no-break space after the number
+        "\xD9\xA1", // ARABIC-INDIC DIGIT ONE
+        "\xEF\xBC\x91", // FULLWIDTH DIGIT ONE
+        "1\xC2\xA0", // a no-break space after the number
         "Edit2",
     };
     for (const char* text : rows) {
@@ -296,20 +293,20 @@ TEST_F(NumberText, ParseRealStopsReadingTheExponentAtTheDigitThatReaches500)
         std::optional<Extended> expected; // nullopt: refused
     };
     const Row rows[] = {
-        {"1E5000", std::nullopt},  // 5, 50, 500: the last 0 is a stray character
+        {"1E5000", std::nullopt}, // 5, 50, 500: the last 0 is a stray character
         {"1E-5000", std::nullopt},
         {"1E50000", std::nullopt},
-        {"1E4999", std::nullopt},  // read whole, beyond the range
+        {"1E4999", std::nullopt}, // read whole, beyond the range
         {"1E4990", std::nullopt},
-        {"1E-4990", 0.0L},         // read whole, below the range
+        {"1E-4990", 0.0L}, // read whole, below the range
         {"1E-49999", std::nullopt},
-        {"1E499", 1e499L},         // 4, 49, 499: below 500, every digit read
+        {"1E499", 1e499L}, // 4, 49, 499: below 500, every digit read
         {"1E500", 1e500L},
         {"1E0500", 1e500L},
         {"1E00000499", 1e499L},
         {"1E1000", 1e1000L},
         {"1E4931", 1e4931L},
-        {"1E4932", std::nullopt},  // numbers stop at 10^4932, below the largest extended (1,19E4932)
+        {"1E4932", std::nullopt}, // numbers stop at 10^4932, below the largest extended (1,19E4932)
         {"0,1E4933", std::nullopt},
         {"10E4931", std::nullopt},
         {"1,18973149535723176502E4932", std::nullopt},
@@ -340,7 +337,7 @@ TEST_F(NumberText, ParseRealRefusesAMantissaWhoseDigitsExceedTheLargestExtended)
     const std::string nines(4933, '9');
     const std::string oneThenZeros = "1" + std::string(4932, '0'); // 4933 digits: 10^4932
     const std::string twoThenZeros = "2" + std::string(4932, '0');
-    const std::string nines4932(4932, '9');                           // the longest N there is
+    const std::string nines4932(4932, '9'); // the longest N there is
     struct Row {
         std::string text;
         std::optional<Extended> expected;
@@ -383,13 +380,13 @@ TEST_F(NumberText, ParseRealReadsTenMegabyteTexts)
         std::optional<Extended> expected;
     };
     const std::vector<Row> rows = {
-        {"0," + zeros + "1", 0.0L},                              // valid and tiny
+        {"0," + zeros + "1", 0.0L}, // valid and tiny
         {"-0," + zeros + "1E499", -0.0L},
         {"0," + zeros + "1E-5", 0.0L},
         {"," + zeros, 0.0L},
-        {zeros + "5", 5.0L},                                    // leading zeros do not make N large
+        {zeros + "5", 5.0L}, // leading zeros do not make N large
         {std::string(kLength, ' ') + "2,5" + std::string(kLength, ' '), 2.5L},
-        {"1" + zeros, std::nullopt},                            // N has ten million digits
+        {"1" + zeros, std::nullopt}, // N has ten million digits
         {"1" + zeros + ",", std::nullopt},
         {"0," + std::string(kLength, '7'), std::nullopt},
         {"0," + zeros + "1 x", std::nullopt},
@@ -449,7 +446,8 @@ TEST_F(NumberText, ParseRealAgreesWithTheCLibraryOnRandomTexts)
             mantissa += static_cast<char>('0' + random() % 10);
         const auto point = static_cast<std::size_t>(random() % (digits + 1));
         const int exponent = static_cast<int>(random() % 9800) - 4900;
-        const std::string body = mantissa.substr(0, point) + "%" + mantissa.substr(point) + "E" + std::to_string(exponent);
+        const std::string body
+            = mantissa.substr(0, point) + "%" + mantissa.substr(point) + "E" + std::to_string(exponent);
         std::string ours = body, theirs = body;
         ours[point] = ',';
         theirs[point] = '.';
@@ -510,7 +508,8 @@ TEST_F(NumberText, ConversionsLeaveTheFloatingPointStateAsTheyFoundIt)
     EXPECT_EQ(underHarshSettings, reference);
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(after, harsh);
-    EXPECT_EQ(reference[0], std::to_string(bitsOf(0.1L).signAndExponent) + ":" + std::to_string(bitsOf(0.1L).significand));
+    EXPECT_EQ(
+        reference[0], std::to_string(bitsOf(0.1L).signAndExponent) + ":" + std::to_string(bitsOf(0.1L).significand));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -754,21 +753,14 @@ TEST_F(NumberText, SeparatorFromSymbolTakesOneCharacterOnly)
         std::string separator;
     };
     const std::vector<Row> rows = {
-        {",", ","},
-        {".", "."},
-        {"\xD9\xAB", "\xD9\xAB"},         // U+066B, two bytes
+        {",", ","}, {".", "."}, {"\xD9\xAB", "\xD9\xAB"}, // U+066B, two bytes
         {"\xE2\x80\x99", "\xE2\x80\x99"}, // U+2019, three bytes
-        {"\xF0\x9F\x99\x82", "\xF0\x9F\x99\x82"},
-        {"", "."},
-        {",,", "."},
-        {"ab", "."},
-        {", ", "."},
-        {"\xD9", "."},                    // cut short
-        {"\xC0\xAC", "."},                // overlong ","
-        {"\xED\xA0\x80", "."},            // a surrogate
-        {"\xF4\x90\x80\x80", "."},        // beyond U+10FFFF
-        {"\xFF", "."},
-        {"\xAC", "."},                    // a lone byte of an 8-bit code page
+        {"\xF0\x9F\x99\x82", "\xF0\x9F\x99\x82"}, {"", "."}, {",,", "."}, {"ab", "."}, {", ", "."},
+        {"\xD9", "."}, // cut short
+        {"\xC0\xAC", "."}, // overlong ","
+        {"\xED\xA0\x80", "."}, // a surrogate
+        {"\xF4\x90\x80\x80", "."}, // beyond U+10FFFF
+        {"\xFF", "."}, {"\xAC", "."}, // a lone byte of an 8-bit code page
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.symbol);
@@ -837,17 +829,17 @@ TEST_F(RegionalSettings, ReadDecimalSeparatorFollowsTheEnvironment)
         {"ru_RU.UTF-8", nullptr, nullptr, ","},
         {"en_US.UTF-8", nullptr, nullptr, "."},
         {"C", nullptr, nullptr, "."},
-        {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", "."},        // LC_ALL wins
-        {nullptr, "ru_RU.UTF-8", "en_US.UTF-8", ","},    // then LC_NUMERIC
+        {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", "."}, // LC_ALL wins
+        {nullptr, "ru_RU.UTF-8", "en_US.UTF-8", ","}, // then LC_NUMERIC
         {nullptr, "en_US.UTF-8", "ru_RU.UTF-8", "."},
-        {nullptr, nullptr, "ru_RU.UTF-8", ","},          // then LANG
+        {nullptr, nullptr, "ru_RU.UTF-8", ","}, // then LANG
         {nullptr, nullptr, nullptr, "."},
-        {"xx_NOWHERE.UTF-8", nullptr, nullptr, "."},     // not installed: unreadable
+        {"xx_NOWHERE.UTF-8", nullptr, nullptr, "."}, // not installed: unreadable
         {nullptr, "xx_NOWHERE.UTF-8", "ru_RU.UTF-8", "."},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string("LC_ALL=") + (row.lcAll ? row.lcAll : "-") + " LC_NUMERIC="
-            + (row.lcNumeric ? row.lcNumeric : "-") + " LANG=" + (row.lang ? row.lang : "-"));
+        SCOPED_TRACE(std::string("LC_ALL=") + (row.lcAll ? row.lcAll : "-")
+            + " LC_NUMERIC=" + (row.lcNumeric ? row.lcNumeric : "-") + " LANG=" + (row.lang ? row.lang : "-"));
         const char* values[] = {row.lcAll, row.lcNumeric, row.lang};
         for (std::size_t i = 0; i < std::size(kNames); ++i) {
             if (values[i])
@@ -993,8 +985,13 @@ TEST_F(NumberText, FormatIntegerValues)
         const char* text;
     };
     const Row rows[] = {
-        {0, "0"}, {5, "5"}, {-5, "-5"}, {1024, "1024"}, {1000000, "1000000"},
-        {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"},
+        {0, "0"},
+        {5, "5"},
+        {-5, "-5"},
+        {1024, "1024"},
+        {1000000, "1000000"},
+        {INT32_MAX, "2147483647"},
+        {INT32_MIN, "-2147483648"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(FormatInteger(row.value), row.text);

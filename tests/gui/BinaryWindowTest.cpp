@@ -4,8 +4,8 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
-#include "shell/ErrorBox.h"
 #include "core/NumberText.h"
+#include "shell/ErrorBox.h"
 #include "ui_Unit1.h"
 #include "ui_Unit3.h"
 #include "windows/Unit3.h"

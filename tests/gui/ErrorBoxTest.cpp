@@ -4,11 +4,11 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
-#include "shell/ErrorBox.h"
 #include "core/Faults.h"
+#include "core/NumberText.h"
+#include "shell/ErrorBox.h"
 #include "shell/Forms.h"
 #include "shell/Guard.h"
-#include "core/NumberText.h"
 #include "ui_Unit1.h"
 #include "windows/Unit3.h"
 
@@ -40,11 +40,10 @@ public:
             layout->addWidget(button);
         }
         setCentralWidget(central);
-        bindEvents(clickHandlers<FaultyForm>(this, {{"DivideClick", &FaultyForm::DivideClick},
-                                                    {"NestedClick", &FaultyForm::NestedClick},
-                                                    {"UnexpectedClick", &FaultyForm::UnexpectedClick},
-                                                    {"FineClick", &FaultyForm::FineClick}}),
-                   {});
+        bindEvents(clickHandlers<FaultyForm>(this,
+                       {{"DivideClick", &FaultyForm::DivideClick}, {"NestedClick", &FaultyForm::NestedClick},
+                           {"UnexpectedClick", &FaultyForm::UnexpectedClick}, {"FineClick", &FaultyForm::FineClick}}),
+            {});
     }
 
     QStringList steps;
@@ -94,18 +93,30 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("quote") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
-        QTest::newRow("ends in a point") << "Done." << "Done.";
-        QTest::newRow("ends in a digit") << "code 7" << "code 7.";
-        QTest::newRow("ends in a slash") << "a/" << "a/.";
-        QTest::newRow("ends in a minus") << "a-" << "a-";
-        QTest::newRow("ends in a comma") << "a," << "a,";
-        QTest::newRow("ends in an apostrophe") << "'a'" << "'a'";
-        QTest::newRow("ends in a space") << "a " << "a ";
-        QTest::newRow("ends in an exclamation mark") << "a!" << "a!";
-        QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("quote") << "'x' is not a valid integer value"
+                               << "'x' is not a valid integer value.";
+        QTest::newRow("ends in a point") << "Done."
+                                         << "Done.";
+        QTest::newRow("ends in a digit") << "code 7"
+                                         << "code 7.";
+        QTest::newRow("ends in a slash") << "a/"
+                                         << "a/.";
+        QTest::newRow("ends in a minus") << "a-"
+                                         << "a-";
+        QTest::newRow("ends in a comma") << "a,"
+                                         << "a,";
+        QTest::newRow("ends in an apostrophe") << "'a'"
+                                               << "'a'";
+        QTest::newRow("ends in a space") << "a "
+                                         << "a ";
+        QTest::newRow("ends in an exclamation mark") << "a!"
+                                                     << "a!";
+        QTest::newRow("Cyrillic") << "Ошибка"
+                                  << "Ошибка.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void period_is_added_after_a_character_above_the_point()
     {
@@ -118,11 +129,16 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("CALC.EXE") << "C:/Programs/CALC.EXE" << "Calc";
-        QTest::newRow("Project1.exe") << "/opt/Project1.exe" << "Project1";
-        QTest::newRow("lorven") << "/usr/bin/lorven" << "lorven";
-        QTest::newRow("first dot") << "/a.b/My.Tool.bin" << "My";
-        QTest::newRow("Cyrillic") << "/tmp/КАЛЬК" << "Кальк";
+        QTest::newRow("CALC.EXE") << "C:/Programs/CALC.EXE"
+                                  << "Calc";
+        QTest::newRow("Project1.exe") << "/opt/Project1.exe"
+                                      << "Project1";
+        QTest::newRow("lorven") << "/usr/bin/lorven"
+                                << "lorven";
+        QTest::newRow("first dot") << "/a.b/My.Tool.bin"
+                                   << "My";
+        QTest::newRow("Cyrillic") << "/tmp/КАЛЬК"
+                                  << "Кальк";
         QTest::newRow("long") << QString(300, u'A') << QString(u'A') + QString(254, u'a');
     }
     void title_comes_from_the_program_file_name()
@@ -155,8 +171,8 @@ private slots:
     {
         FaultyForm form;
         form.show();
-        const QList<SeenBox> seen =
-            boxes.expectBoxes([&] { QTest::mouseClick(form.findChild<QPushButton*>("Nested"), Qt::LeftButton); });
+        const QList<SeenBox> seen
+            = boxes.expectBoxes([&] { QTest::mouseClick(form.findChild<QPushButton*>("Nested"), Qt::LeftButton); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(form.steps, QStringList({"outer", "before"}));
     }
@@ -178,8 +194,8 @@ private slots:
     {
         FaultyForm form;
         form.show();
-        const QList<SeenBox> seen = boxes.expectBoxes(
-            [&] { QTest::mouseClick(form.findChild<QPushButton*>("Unexpected"), Qt::LeftButton); });
+        const QList<SeenBox> seen
+            = boxes.expectBoxes([&] { QTest::mouseClick(form.findChild<QPushButton*>("Unexpected"), Qt::LeftButton); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("something unforeseen."));
     }
@@ -195,8 +211,7 @@ private slots:
         Program project;
         project.start(",");
         Form1->ui().Edit1->setText(QStringLiteral("<b>5</b>"));
-        const QList<SeenBox> seen =
-            boxes.expectBoxes([] { QTest::mouseClick(Form1->ui().BitBtn12, Qt::LeftButton); });
+        const QList<SeenBox> seen = boxes.expectBoxes([] { QTest::mouseClick(Form1->ui().BitBtn12, Qt::LeftButton); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'<b>5</b>' is not a valid floating point value."));
         QCOMPARE(seen[0].textFormat, Qt::PlainText);
@@ -211,8 +226,7 @@ private slots:
         QTest::mouseClick(ui.BitBtn15, Qt::LeftButton); // "/" on the empty display: the button has the focus
         QCOMPARE(QApplication::focusWidget(), ui.BitBtn15);
         ui.Edit1->setText(QStringLiteral("abc"));
-        const QList<SeenBox> seen = boxes.expectBoxes(
-            [&] { QTest::keyClick(ui.BitBtn15, Qt::Key_Space); },
+        const QList<SeenBox> seen = boxes.expectBoxes([&] { QTest::keyClick(ui.BitBtn15, Qt::Key_Space); },
             [&] {
                 // A click on a digit and a typed digit while the box is open do nothing. They go
                 // through the window system, as the user's would, not straight to the widget.
@@ -227,7 +241,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ui.BitBtn15);
         // The same click once the box is closed reaches the button.
         ui.Edit1->clear();
-        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, ui.BitBtn1->mapTo(Form1, ui.BitBtn1->rect().center()));
+        QTest::mouseClick(
+            Form1->windowHandle(), Qt::LeftButton, {}, ui.BitBtn1->mapTo(Form1, ui.BitBtn1->rect().center()));
         QCOMPARE(ui.Edit1->text(), QStringLiteral("1"));
     }
 
@@ -257,10 +272,10 @@ private slots:
         bool menuOpenInBox = true;
         bool buttonDownInBox = true;
         const QList<SeenBox> seen = boxes.expectBoxes([] { guarded([] { throw EInvalidOp(); }); },
-                                                      [&] {
-                                                          menuOpenInBox = ui.N3->isVisible();
-                                                          buttonDownInBox = ui.BitBtn7->isDown();
-                                                      });
+            [&] {
+                menuOpenInBox = ui.N3->isVisible();
+                buttonDownInBox = ui.BitBtn7->isDown();
+            });
         QCOMPARE(seen.size(), 1);
         QVERIFY(!menuOpenInBox);
         QVERIFY(!buttonDownInBox);

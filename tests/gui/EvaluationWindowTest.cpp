@@ -28,12 +28,12 @@ class EvaluationWindowTest : public QObject {
     // Presses the buttons named by an entry such as "12+3=": digits, "," and the operators.
     void press(const QString& entry)
     {
-        const QHash<QChar, QPushButton*> buttons{
-            {u'1', ui().BitBtn1},  {u'2', ui().BitBtn2},  {u'3', ui().BitBtn3},  {u'4', ui().BitBtn4},
-            {u'5', ui().BitBtn5},  {u'6', ui().BitBtn6},  {u'7', ui().BitBtn7},  {u'8', ui().BitBtn8},
-            {u'9', ui().BitBtn9},  {u'0', ui().BitBtn10}, {u',', ui().BitBtn11}, {u'+', ui().BitBtn12},
-            {u'-', ui().BitBtn13}, {u'*', ui().BitBtn14}, {u'/', ui().BitBtn15}, {u'=', ui().BitBtn16},
-            {u'C', ui().BitBtn17}, {u'^', ui().BitBtn18}, {u'%', ui().BitBtn19}, {u'z', ui().BitBtn20}};
+        const QHash<QChar, QPushButton*> buttons{{u'1', ui().BitBtn1}, {u'2', ui().BitBtn2}, {u'3', ui().BitBtn3},
+            {u'4', ui().BitBtn4}, {u'5', ui().BitBtn5}, {u'6', ui().BitBtn6}, {u'7', ui().BitBtn7},
+            {u'8', ui().BitBtn8}, {u'9', ui().BitBtn9}, {u'0', ui().BitBtn10}, {u',', ui().BitBtn11},
+            {u'+', ui().BitBtn12}, {u'-', ui().BitBtn13}, {u'*', ui().BitBtn14}, {u'/', ui().BitBtn15},
+            {u'=', ui().BitBtn16}, {u'C', ui().BitBtn17}, {u'^', ui().BitBtn18}, {u'%', ui().BitBtn19},
+            {u'z', ui().BitBtn20}};
         for (QChar key : entry)
             QTest::mouseClick(buttons.value(key), Qt::LeftButton);
     }
@@ -66,20 +66,34 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("sum") << "12+3=" << "15";
-        QTest::newRow("quotient") << "7/2=" << "3,5";
-        QTest::newRow("tenths") << "0,1+0,2=" << "0,3";
-        QTest::newRow("third") << "1/3=" << "0,333333333333333";
-        QTest::newRow("power") << "2^10=" << "1024";
-        QTest::newRow("root as power") << "2^0,5=" << "1,4142135623731";
-        QTest::newRow("percentage") << "120%15=" << "18";
-        QTest::newRow("repeated") << "12+3===" << "39";
-        QTest::newRow("chained") << "2+3=*4=" << "20";
-        QTest::newRow("changed operator") << "5+-3=" << "2";
-        QTest::newRow("clear keeps the operation") << "5+C3=" << "8";
-        QTest::newRow("power of a negative base") << "2z^2=" << "4";
-        QTest::newRow("zero to a power") << "0^2=" << "0";
-        QTest::newRow("2^1023") << "2^1023=" << "8,98846567431158E307";
+        QTest::newRow("sum") << "12+3="
+                             << "15";
+        QTest::newRow("quotient") << "7/2="
+                                  << "3,5";
+        QTest::newRow("tenths") << "0,1+0,2="
+                                << "0,3";
+        QTest::newRow("third") << "1/3="
+                               << "0,333333333333333";
+        QTest::newRow("power") << "2^10="
+                               << "1024";
+        QTest::newRow("root as power") << "2^0,5="
+                                       << "1,4142135623731";
+        QTest::newRow("percentage") << "120%15="
+                                    << "18";
+        QTest::newRow("repeated") << "12+3==="
+                                  << "39";
+        QTest::newRow("chained") << "2+3=*4="
+                                 << "20";
+        QTest::newRow("changed operator") << "5+-3="
+                                          << "2";
+        QTest::newRow("clear keeps the operation") << "5+C3="
+                                                   << "8";
+        QTest::newRow("power of a negative base") << "2z^2="
+                                                  << "4";
+        QTest::newRow("zero to a power") << "0^2="
+                                         << "0";
+        QTest::newRow("2^1023") << "2^1023="
+                                << "8,98846567431158E307";
     }
     void buttons_compute()
     {
@@ -103,12 +117,24 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("displayAfter");
-        QTest::newRow("division by zero") << "5/0=" << "Floating point division by zero." << "0";
-        QTest::newRow("zero by zero") << "0/0=" << "Invalid floating point operation." << "0";
-        QTest::newRow("overflow") << "2^1024=" << "Floating point overflow." << "1024";
-        QTest::newRow("two commas") << "1,,+" << "'1,,' is not a valid floating point value." << "1,,";
-        QTest::newRow("zero to a negative power") << "0^1z=" << "Floating point division by zero." << "-1";
-        QTest::newRow("negative base, fractional power") << "2z^0,5=" << "Invalid floating point operation." << "0,5";
+        QTest::newRow("division by zero") << "5/0="
+                                          << "Floating point division by zero."
+                                          << "0";
+        QTest::newRow("zero by zero") << "0/0="
+                                      << "Invalid floating point operation."
+                                      << "0";
+        QTest::newRow("overflow") << "2^1024="
+                                  << "Floating point overflow."
+                                  << "1024";
+        QTest::newRow("two commas") << "1,,+"
+                                    << "'1,,' is not a valid floating point value."
+                                    << "1,,";
+        QTest::newRow("zero to a negative power") << "0^1z="
+                                                  << "Floating point division by zero."
+                                                  << "-1";
+        QTest::newRow("negative base, fractional power") << "2z^0,5="
+                                                         << "Invalid floating point operation."
+                                                         << "0,5";
     }
     void faults_through_the_buttons()
     {

@@ -10,10 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -148,47 +148,188 @@ private slots:
         QTest::addColumn<double>("firstOperand");
 
         // The thirteen rows of the map, in order.
-        QTest::newRow("z changes the sign") << "," << "5" << "z" << "-5" << "" << 0.0;
-        QTest::newRow("z twice gives the number back") << "," << "2,50" << "zz" << "2,5" << "" << 0.0;
-        QTest::newRow("! takes the factorial") << "," << "5" << "!" << "120" << "" << 0.0;
-        QTest::newRow("digits 1 to 9") << "," << "" << "123456789" << "123456789" << "" << 0.0;
-        QTest::newRow("digit 0") << "," << "" << "007" << "007" << "" << 0.0;
-        QTest::newRow("a digit extends a result") << "," << "15" << "3" << "153" << "" << 0.0;
-        QTest::newRow("comma enters the comma") << "," << "" << "1,5" << "1,5" << "" << 0.0;
-        QTest::newRow("plus keeps the operand") << "," << "12" << "+" << "" << "+" << 12.0;
-        QTest::newRow("minus keeps the operand") << "," << "12" << "-" << "" << "-" << 12.0;
-        QTest::newRow("star keeps the operand") << "," << "12" << "*" << "" << "*" << 12.0;
-        QTest::newRow("slash keeps the operand") << "," << "12" << "/" << "" << "/" << 12.0;
-        QTest::newRow("Enter evaluates") << "," << "" << "12+3\r" << "15" << "+" << 12.0;
-        QTest::newRow("Esc clears") << "," << "123" << "\x1b" << "" << "" << 0.0;
-        QTest::newRow("caret keeps the operand") << "," << "2" << "^" << "" << "^" << 2.0;
-        QTest::newRow("percent keeps the operand") << "," << "120" << "%" << "" << "%" << 120.0;
+        QTest::newRow("z changes the sign") << ","
+                                            << "5"
+                                            << "z"
+                                            << "-5"
+                                            << "" << 0.0;
+        QTest::newRow("z twice gives the number back") << ","
+                                                       << "2,50"
+                                                       << "zz"
+                                                       << "2,5"
+                                                       << "" << 0.0;
+        QTest::newRow("! takes the factorial") << ","
+                                               << "5"
+                                               << "!"
+                                               << "120"
+                                               << "" << 0.0;
+        QTest::newRow("digits 1 to 9") << ","
+                                       << ""
+                                       << "123456789"
+                                       << "123456789"
+                                       << "" << 0.0;
+        QTest::newRow("digit 0") << ","
+                                 << ""
+                                 << "007"
+                                 << "007"
+                                 << "" << 0.0;
+        QTest::newRow("a digit extends a result") << ","
+                                                  << "15"
+                                                  << "3"
+                                                  << "153"
+                                                  << "" << 0.0;
+        QTest::newRow("comma enters the comma") << ","
+                                                << ""
+                                                << "1,5"
+                                                << "1,5"
+                                                << "" << 0.0;
+        QTest::newRow("plus keeps the operand") << ","
+                                                << "12"
+                                                << "+"
+                                                << ""
+                                                << "+" << 12.0;
+        QTest::newRow("minus keeps the operand") << ","
+                                                 << "12"
+                                                 << "-"
+                                                 << ""
+                                                 << "-" << 12.0;
+        QTest::newRow("star keeps the operand") << ","
+                                                << "12"
+                                                << "*"
+                                                << ""
+                                                << "*" << 12.0;
+        QTest::newRow("slash keeps the operand") << ","
+                                                 << "12"
+                                                 << "/"
+                                                 << ""
+                                                 << "/" << 12.0;
+        QTest::newRow("Enter evaluates") << ","
+                                         << ""
+                                         << "12+3\r"
+                                         << "15"
+                                         << "+" << 12.0;
+        QTest::newRow("Esc clears") << ","
+                                    << "123"
+                                    << "\x1b"
+                                    << ""
+                                    << "" << 0.0;
+        QTest::newRow("caret keeps the operand") << ","
+                                                 << "2"
+                                                 << "^"
+                                                 << ""
+                                                 << "^" << 2.0;
+        QTest::newRow("percent keeps the operand") << ","
+                                                   << "120"
+                                                   << "%"
+                                                   << ""
+                                                   << "%" << 120.0;
 
         // Whole calculations typed.
-        QTest::newRow("7/2 Enter") << "," << "" << "7/2\r" << "3,5" << "/" << 7.0;
-        QTest::newRow("6*7 Enter") << "," << "" << "6*7\r" << "42" << "*" << 6.0;
-        QTest::newRow("9-4 Enter") << "," << "" << "9-4\r" << "5" << "-" << 9.0;
-        QTest::newRow("2^10 Enter") << "," << "" << "2^10\r" << "1024" << "^" << 2.0;
-        QTest::newRow("120%15 Enter") << "," << "" << "120%15\r" << "18" << "%" << 120.0;
-        QTest::newRow("a result chained") << "," << "" << "2+3\r*4\r" << "20" << "*" << 5.0;
-        QTest::newRow("Esc keeps the pending operator") << "," << "" << "5+7\x1b" "3\r" << "8" << "+" << 5.0;
-        QTest::newRow("z on the second operand") << "," << "" << "12+3z\r" << "9" << "+" << 12.0;
-        QTest::newRow("! on the second operand") << "," << "" << "2+3!\r" << "8" << "+" << 2.0;
+        QTest::newRow("7/2 Enter") << ","
+                                   << ""
+                                   << "7/2\r"
+                                   << "3,5"
+                                   << "/" << 7.0;
+        QTest::newRow("6*7 Enter") << ","
+                                   << ""
+                                   << "6*7\r"
+                                   << "42"
+                                   << "*" << 6.0;
+        QTest::newRow("9-4 Enter") << ","
+                                   << ""
+                                   << "9-4\r"
+                                   << "5"
+                                   << "-" << 9.0;
+        QTest::newRow("2^10 Enter") << ","
+                                    << ""
+                                    << "2^10\r"
+                                    << "1024"
+                                    << "^" << 2.0;
+        QTest::newRow("120%15 Enter") << ","
+                                      << ""
+                                      << "120%15\r"
+                                      << "18"
+                                      << "%" << 120.0;
+        QTest::newRow("a result chained") << ","
+                                          << ""
+                                          << "2+3\r*4\r"
+                                          << "20"
+                                          << "*" << 5.0;
+        QTest::newRow("Esc keeps the pending operator") << ","
+                                                        << ""
+                                                        << "5+7\x1b"
+                                                           "3\r"
+                                                        << "8"
+                                                        << "+" << 5.0;
+        QTest::newRow("z on the second operand") << ","
+                                                 << ""
+                                                 << "12+3z\r"
+                                                 << "9"
+                                                 << "+" << 12.0;
+        QTest::newRow("! on the second operand") << ","
+                                                 << ""
+                                                 << "2+3!\r"
+                                                 << "8"
+                                                 << "+" << 2.0;
 
         // The point key follows the decimal separator.
-        QTest::newRow("point does nothing under a comma") << "," << "" << "1.5" << "15" << "" << 0.0;
-        QTest::newRow("point enters the point under a point") << "." << "" << "1.5" << "1.5" << "" << 0.0;
-        QTest::newRow("comma enters the point under a point") << "." << "" << "1,5" << "1.5" << "" << 0.0;
-        QTest::newRow("a sum typed under a point") << "." << "" << "1.5+1\r" << "2.5" << "+" << 1.5;
+        QTest::newRow("point does nothing under a comma") << ","
+                                                          << ""
+                                                          << "1.5"
+                                                          << "15"
+                                                          << "" << 0.0;
+        QTest::newRow("point enters the point under a point") << "."
+                                                              << ""
+                                                              << "1.5"
+                                                              << "1.5"
+                                                              << "" << 0.0;
+        QTest::newRow("comma enters the point under a point") << "."
+                                                              << ""
+                                                              << "1,5"
+                                                              << "1.5"
+                                                              << "" << 0.0;
+        QTest::newRow("a sum typed under a point") << "."
+                                                   << ""
+                                                   << "1.5+1\r"
+                                                   << "2.5"
+                                                   << "+" << 1.5;
 
         // Every other character does nothing.
-        QTest::newRow("capital Z") << "," << "5" << "Z" << "5" << "" << 0.0;
-        QTest::newRow("equals sign") << "," << "" << "12+3=" << "3" << "+" << 12.0;
-        QTest::newRow("Backspace") << "," << "123" << "\b" << "123" << "" << 0.0;
-        QTest::newRow("space") << "," << "12" << " " << "12" << "" << 0.0;
-        QTest::newRow("Latin letters") << "," << "12" << "aAeExXqQ" << "12" << "" << 0.0;
-        QTest::newRow("Cyrillic letters") << "," << "12" << "жЖяЯёЁ" << "12" << "" << 0.0;
-        QTest::newRow("other punctuation") << "," << "12" << "()[]#&'\"<>?;:_~|@$" << "12" << "" << 0.0;
+        QTest::newRow("capital Z") << ","
+                                   << "5"
+                                   << "Z"
+                                   << "5"
+                                   << "" << 0.0;
+        QTest::newRow("equals sign") << ","
+                                     << ""
+                                     << "12+3="
+                                     << "3"
+                                     << "+" << 12.0;
+        QTest::newRow("Backspace") << ","
+                                   << "123"
+                                   << "\b"
+                                   << "123"
+                                   << "" << 0.0;
+        QTest::newRow("space") << ","
+                               << "12"
+                               << " "
+                               << "12"
+                               << "" << 0.0;
+        QTest::newRow("Latin letters") << ","
+                                       << "12"
+                                       << "aAeExXqQ"
+                                       << "12"
+                                       << "" << 0.0;
+        QTest::newRow("Cyrillic letters") << ","
+                                          << "12"
+                                          << "жЖяЯёЁ"
+                                          << "12"
+                                          << "" << 0.0;
+        QTest::newRow("other punctuation") << ","
+                                           << "12"
+                                           << "()[]#&'\"<>?;:_~|@$"
+                                           << "12"
+                                           << "" << 0.0;
     }
     void the_key_map_runs_the_command_of_each_character()
     {
@@ -229,10 +370,34 @@ private slots:
         QTest::addColumn<QString>("afterSpace");
         QTest::addColumn<QString>("wayBack");
         QTest::addColumn<QString>("afterTyping2");
-        QTest::newRow("5, back by a click on the display") << "BitBtn5" << "" << "5" << "55" << "555" << "click" << "5552";
-        QTest::newRow("sign change, back by Tab") << "BitBtn20" << "5" << "-5" << "5" << "-5" << "tab" << "-52";
-        QTest::newRow("1, back by Shift+Tab") << "BitBtn1" << "" << "1" << "11" << "111" << "backtab" << "1112";
-        QTest::newRow("clear, back by a click on the display") << "BitBtn17" << "7" << "" << "" << "" << "click" << "2";
+        QTest::newRow("5, back by a click on the display") << "BitBtn5"
+                                                           << ""
+                                                           << "5"
+                                                           << "55"
+                                                           << "555"
+                                                           << "click"
+                                                           << "5552";
+        QTest::newRow("sign change, back by Tab") << "BitBtn20"
+                                                  << "5"
+                                                  << "-5"
+                                                  << "5"
+                                                  << "-5"
+                                                  << "tab"
+                                                  << "-52";
+        QTest::newRow("1, back by Shift+Tab") << "BitBtn1"
+                                              << ""
+                                              << "1"
+                                              << "11"
+                                              << "111"
+                                              << "backtab"
+                                              << "1112";
+        QTest::newRow("clear, back by a click on the display") << "BitBtn17"
+                                                               << "7"
+                                                               << ""
+                                                               << ""
+                                                               << ""
+                                                               << "click"
+                                                               << "2";
     }
     void after_a_click_on_a_button_the_keys_go_to_that_button()
     {
@@ -285,9 +450,14 @@ private slots:
             const char* start;
             const char* shown;
         } rows[] = {
-            {"F2", "625", "25"},         {"F9", "30", "0,5"},          {"F10", "60", "0,5"},
-            {"F11", "45", "1"},          {"F12", "45", "1"},           {"Shift+F9", "1", "90"},
-            {"Shift+F10", "-1", "180"},  {"Shift+F11", "1", "45"},
+            {"F2", "625", "25"},
+            {"F9", "30", "0,5"},
+            {"F10", "60", "0,5"},
+            {"F11", "45", "1"},
+            {"F12", "45", "1"},
+            {"Shift+F9", "1", "90"},
+            {"Shift+F10", "-1", "180"},
+            {"Shift+F11", "1", "45"},
         };
         for (const char* focus : {"Edit1", "BitBtn16"})
             for (const auto& row : rows)
@@ -336,7 +506,7 @@ private slots:
         QTest::keyClick(control, keys[cell - 1]);
         for (int other = 0; other < 3; ++other)
             QCOMPARE(cells[other]->text(),
-                     other == cell - 1 ? QStringLiteral("1,07150860718627E301") : QStringLiteral("kept %1").arg(other + 1));
+                other == cell - 1 ? QStringLiteral("1,07150860718627E301") : QStringLiteral("kept %1").arg(other + 1));
         QCOMPARE(display(), QStringLiteral("1,07150860718627E301")); // storing leaves the display
 
         ui().Edit1->setText(QStringLiteral("999"));
@@ -427,10 +597,14 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<int>("repeats");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a digit") << "" << "5" << 3 << "5555";
-        QTest::newRow("Enter repeats the addition") << "12+3" << "\r" << 2 << "39"; // 15, 27, 39
-        QTest::newRow("z three times") << "5" << "z" << 2 << "-5";
-        QTest::newRow("a key that does nothing") << "7" << "Z" << 4 << "7";
+        QTest::newRow("a digit") << ""
+                                 << "5" << 3 << "5555";
+        QTest::newRow("Enter repeats the addition") << "12+3"
+                                                    << "\r" << 2 << "39"; // 15, 27, 39
+        QTest::newRow("z three times") << "5"
+                                       << "z" << 2 << "-5";
+        QTest::newRow("a key that does nothing") << "7"
+                                                 << "Z" << 4 << "7";
     }
     void a_held_key_repeats_its_command()
     {
@@ -456,25 +630,42 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("displayAfter");
         const QKeySequence typed;
-        QTest::newRow("+ on a word") << "Ошибка" << typed << "+" << "'Ошибка' is not a valid floating point value."
+        QTest::newRow("+ on a word") << "Ошибка" << typed << "+"
+                                     << "'Ошибка' is not a valid floating point value."
                                      << "Ошибка";
-        QTest::newRow("Enter on a word") << "Edit2" << typed << "\r" << "'Edit2' is not a valid floating point value."
+        QTest::newRow("Enter on a word") << "Edit2" << typed << "\r"
+                                         << "'Edit2' is not a valid floating point value."
                                          << "Edit2";
-        QTest::newRow("z on an empty display") << "" << typed << "z" << "'' is not a valid floating point value." << "";
-        QTest::newRow("z beyond the double range") << "1E400" << typed << "z" << "Floating point overflow." << "1E400";
-        QTest::newRow("! of a fraction") << "2,5" << typed << "!" << "'2,5' is not a valid integer value." << "2,5";
-        QTest::newRow("! of a negative count") << "-3" << typed << "!" << "Invalid floating point operation." << "-3";
-        QTest::newRow("! of 171") << "171" << typed << "!" << "Floating point overflow." << "171";
-        QTest::newRow("division by zero from Enter") << "" << typed << "5/0\r" << "Floating point division by zero."
+        QTest::newRow("z on an empty display") << "" << typed << "z"
+                                               << "'' is not a valid floating point value."
+                                               << "";
+        QTest::newRow("z beyond the double range") << "1E400" << typed << "z"
+                                                   << "Floating point overflow."
+                                                   << "1E400";
+        QTest::newRow("! of a fraction") << "2,5" << typed << "!"
+                                         << "'2,5' is not a valid integer value."
+                                         << "2,5";
+        QTest::newRow("! of a negative count") << "-3" << typed << "!"
+                                               << "Invalid floating point operation."
+                                               << "-3";
+        QTest::newRow("! of 171") << "171" << typed << "!"
+                                  << "Floating point overflow."
+                                  << "171";
+        QTest::newRow("division by zero from Enter") << "" << typed << "5/0\r"
+                                                     << "Floating point division by zero."
                                                      << "0";
         QTest::newRow("F2 of a negative number") << "-4" << QKeySequence(Qt::Key_F2) << ""
-                                                 << "Invalid floating point operation." << "";
-        QTest::newRow("F11 of 90") << "90" << QKeySequence(Qt::Key_F11) << "" << "Floating point division by zero."
+                                                 << "Invalid floating point operation."
+                                                 << "";
+        QTest::newRow("F11 of 90") << "90" << QKeySequence(Qt::Key_F11) << ""
+                                   << "Floating point division by zero."
                                    << "90";
-        QTest::newRow("F12 of 0") << "0" << QKeySequence(Qt::Key_F12) << "" << "Floating point division by zero."
+        QTest::newRow("F12 of 0") << "0" << QKeySequence(Qt::Key_F12) << ""
+                                  << "Floating point division by zero."
                                   << "0";
         QTest::newRow("Shift+F9 of 2") << "2" << QKeySequence(Qt::SHIFT | Qt::Key_F9) << ""
-                                       << "Invalid floating point operation." << "2";
+                                       << "Invalid floating point operation."
+                                       << "2";
     }
     void a_key_whose_command_faults_shows_one_box_and_leaves_the_display()
     {

@@ -103,23 +103,38 @@ private slots:
             bool digit;
         };
         const Row rows[] = {
-            {"Edit1", {24, 8, 497, 40}, "", false},          {"BitBtn1", {24, 240, 75, 25}, "1", true},
-            {"BitBtn2", {104, 240, 75, 25}, "2", true},      {"BitBtn3", {184, 240, 75, 25}, "3", true},
-            {"BitBtn4", {24, 208, 75, 25}, "4", true},       {"BitBtn5", {104, 208, 75, 25}, "5", true},
-            {"BitBtn6", {184, 208, 75, 25}, "6", true},      {"BitBtn7", {24, 176, 75, 25}, "7", true},
-            {"BitBtn8", {104, 176, 75, 25}, "8", true},      {"BitBtn9", {184, 176, 75, 25}, "9", true},
-            {"BitBtn10", {24, 280, 75, 25}, "0", true},      {"BitBtn11", {104, 272, 75, 33}, ",", false},
-            {"BitBtn12", {184, 280, 75, 25}, "+", false},    {"BitBtn13", {288, 272, 75, 25}, "-", false},
-            {"BitBtn14", {288, 240, 75, 25}, "*", false},    {"BitBtn15", {288, 208, 75, 25}, "/", false},
-            {"BitBtn16", {384, 272, 75, 25}, "=", false},    {"BitBtn17", {288, 176, 75, 25}, "Очистить", false},
-            {"BitBtn18", {384, 208, 75, 25}, "^", false},    {"BitBtn19", {384, 240, 75, 25}, "%", false},
-            {"Edit2", {48, 144, 121, 21}, "", false},        {"Edit3", {-48, 160, 121, 21}, "", false},
-            {"Edit4", {224, 144, 121, 21}, "", false},       {"BitBtn20", {232, 176, 75, 25}, "+\\-", false},
+            {"Edit1", {24, 8, 497, 40}, "", false},
+            {"BitBtn1", {24, 240, 75, 25}, "1", true},
+            {"BitBtn2", {104, 240, 75, 25}, "2", true},
+            {"BitBtn3", {184, 240, 75, 25}, "3", true},
+            {"BitBtn4", {24, 208, 75, 25}, "4", true},
+            {"BitBtn5", {104, 208, 75, 25}, "5", true},
+            {"BitBtn6", {184, 208, 75, 25}, "6", true},
+            {"BitBtn7", {24, 176, 75, 25}, "7", true},
+            {"BitBtn8", {104, 176, 75, 25}, "8", true},
+            {"BitBtn9", {184, 176, 75, 25}, "9", true},
+            {"BitBtn10", {24, 280, 75, 25}, "0", true},
+            {"BitBtn11", {104, 272, 75, 33}, ",", false},
+            {"BitBtn12", {184, 280, 75, 25}, "+", false},
+            {"BitBtn13", {288, 272, 75, 25}, "-", false},
+            {"BitBtn14", {288, 240, 75, 25}, "*", false},
+            {"BitBtn15", {288, 208, 75, 25}, "/", false},
+            {"BitBtn16", {384, 272, 75, 25}, "=", false},
+            {"BitBtn17", {288, 176, 75, 25}, "Очистить", false},
+            {"BitBtn18", {384, 208, 75, 25}, "^", false},
+            {"BitBtn19", {384, 240, 75, 25}, "%", false},
+            {"Edit2", {48, 144, 121, 21}, "", false},
+            {"Edit3", {-48, 160, 121, 21}, "", false},
+            {"Edit4", {224, 144, 121, 21}, "", false},
+            {"BitBtn20", {232, 176, 75, 25}, "+\\-", false},
         };
         for (const Row& row : rows) {
             const bool display = QByteArray(row.name) == "Edit1";
             QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << QString::fromUtf8(row.caption)
-                                    << (row.digit ? 32 : display ? 27 : 11) << (row.digit ? red : black);
+                                    << (row.digit        ? 32
+                                               : display ? 27
+                                                         : 11)
+                                    << (row.digit ? red : black);
         }
     }
     void controls_stand_where_the_form_puts_them()
@@ -259,8 +274,8 @@ private slots:
         QTest::newRow("007") << "" << QStringList{"BitBtn10", "BitBtn10", "BitBtn7"} << "007";
         QTest::newRow("two commas") << "" << QStringList{"BitBtn1", "BitBtn11", "BitBtn11"} << "1,,";
         QTest::newRow("every digit") << ""
-                                     << QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
-                                                    "BitBtn6", "BitBtn7", "BitBtn8", "BitBtn9", "BitBtn10"}
+                                     << QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
+                                            "BitBtn7", "BitBtn8", "BitBtn9", "BitBtn10"}
                                      << "1234567890";
         QTest::newRow("a result is extended") << "15" << QStringList{"BitBtn3"} << "153";
         QTest::newRow("after a word") << "Ошибка" << QStringList{"BitBtn5"} << "Ошибка5";
@@ -315,9 +330,12 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
-        QTest::newRow("quadratic") << "N5" << "Form4";
-        QTest::newRow("number systems") << "N16" << "Form3";
-        QTest::newRow("guide") << "N21" << "Form2";
+        QTest::newRow("quadratic") << "N5"
+                                   << "Form4";
+        QTest::newRow("number systems") << "N16"
+                                        << "Form3";
+        QTest::newRow("guide") << "N21"
+                               << "Form2";
     }
     void menu_commands_show_the_windows()
     {

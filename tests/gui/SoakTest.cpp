@@ -91,7 +91,7 @@ private slots:
             if (!action->menu() && action->objectName() != "N2") // "выход" ends the session
                 menuActions << action;
         const QList<int> shortcutKeys = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7,
-                                         Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_F12};
+            Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_F12};
         const QString typed = QStringLiteral("0123456789,.+-*/^%!zZ= aЖ\r\x1b\b");
         const QStringList numberTexts = {"1", "-2,5", "0", "1E400", "3", "", "x", "1E-400", "$FF", "2147483648", "16"};
 
@@ -103,54 +103,54 @@ private slots:
 
         const std::vector<Step> steps = {
             {"click a main window button",
-             [&] { QTest::mouseClick(mainButtons[pick(mainButtons.size())], Qt::LeftButton); }},
+                [&] { QTest::mouseClick(mainButtons[pick(mainButtons.size())], Qt::LeftButton); }},
             {"type a character into the display",
-             [&] {
-                 ui.Edit1->setFocus();
-                 const QChar c = typed[pick(typed.size())];
-                 QTest::keyClick(ui.Edit1, c.toLatin1() ? c.toLatin1() : 'a');
-             }},
+                [&] {
+                    ui.Edit1->setFocus();
+                    const QChar c = typed[pick(typed.size())];
+                    QTest::keyClick(ui.Edit1, c.toLatin1() ? c.toLatin1() : 'a');
+                }},
             {"type a key the map knows",
-             [&] {
-                 ui.Edit1->setFocus();
-                 const int keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Tab};
-                 QTest::keyClick(ui.Edit1, static_cast<Qt::Key>(keys[pick(4)]));
-             }},
+                [&] {
+                    ui.Edit1->setFocus();
+                    const int keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Tab};
+                    QTest::keyClick(ui.Edit1, static_cast<Qt::Key>(keys[pick(4)]));
+                }},
             {"choose a menu command", [&] { menuActions[pick(menuActions.size())]->trigger(); }},
             {"press a shortcut key in the active window",
-             [&] {
-                 TForm* window = activeForm() ? activeForm() : Form1;
-                 const auto modifiers = pick(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
-                 QTest::keyClick(focusedIn(window), static_cast<Qt::Key>(shortcutKeys[pick(shortcutKeys.size())]),
-                                 modifiers);
-             }},
+                [&] {
+                    TForm* window = activeForm() ? activeForm() : Form1;
+                    const auto modifiers = pick(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+                    QTest::keyClick(
+                        focusedIn(window), static_cast<Qt::Key>(shortcutKeys[pick(shortcutKeys.size())]), modifiers);
+                }},
             {"show a window", [&] { windows[pick(4)]->showForm(); }},
             {"close an auxiliary window", [&] { windows[1 + pick(3)]->close(); }},
             {"fill a quadratic coefficient",
-             [&] {
-                 const char* names[] = {"Edit1", "Edit2", "Edit3"};
-                 Form4->findChild<QLineEdit*>(names[pick(3)])->setText(numberTexts[pick(numberTexts.size())]);
-             }},
+                [&] {
+                    const char* names[] = {"Edit1", "Edit2", "Edit3"};
+                    Form4->findChild<QLineEdit*>(names[pick(3)])->setText(numberTexts[pick(numberTexts.size())]);
+                }},
             {"compute the roots",
-             [&] {
-                 if (pick(2))
-                     QTest::mouseClick(Form4->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-                 else
-                     QTest::keyClick(Form4->findChild<QLineEdit*>("Edit2"), Qt::Key_Return);
-             }},
+                [&] {
+                    if (pick(2))
+                        QTest::mouseClick(Form4->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                    else
+                        QTest::keyClick(Form4->findChild<QLineEdit*>("Edit2"), Qt::Key_Return);
+                }},
             {"convert to binary",
-             [&] {
-                 Form3->findChild<QLineEdit*>("Edit1")->setText(numberTexts[pick(numberTexts.size())]);
-                 if (pick(2))
-                     QTest::mouseClick(Form3->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-                 else
-                     QTest::keyClick(Form3->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
-             }},
+                [&] {
+                    Form3->findChild<QLineEdit*>("Edit1")->setText(numberTexts[pick(numberTexts.size())]);
+                    if (pick(2))
+                        QTest::mouseClick(Form3->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                    else
+                        QTest::keyClick(Form3->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+                }},
             {"type into the help window",
-             [&] {
-                 const int keys[] = {Qt::Key_Escape, Qt::Key_A, Qt::Key_Return, Qt::Key_Down};
-                 QTest::keyClick(focusedIn(Form2), static_cast<Qt::Key>(keys[pick(4)]));
-             }},
+                [&] {
+                    const int keys[] = {Qt::Key_Escape, Qt::Key_A, Qt::Key_Return, Qt::Key_Down};
+                    QTest::keyClick(focusedIn(Form2), static_cast<Qt::Key>(keys[pick(4)]));
+                }},
         };
 
         long residentAfterWarmUp = 0;
@@ -170,9 +170,9 @@ private slots:
             QVERIFY2(Form1->isVisible(), qPrintable(where + ": the main window is gone"));
             const Registers& r = Form1->registers();
             QVERIFY2(std::isfinite(r.FirstOperand) && std::isfinite(r.SecondOperand) && std::isfinite(r.LastResult),
-                     qPrintable(where + ": a register holds an infinity or NaN"));
+                qPrintable(where + ": a register holds an infinity or NaN"));
             QVERIFY2(r.PendingOp == 0 || QByteArray("+-*/^%").contains(r.PendingOp),
-                     qPrintable(where + ": PendingOp holds a stray character"));
+                qPrintable(where + ": PendingOp holds a stray character"));
 
             // Digits appended without end would make the display grow as long as the session; a user
             // clears now and then, and so does this session.
@@ -186,7 +186,7 @@ private slots:
         const long residentAtEnd = residentKiB();
         qInfo("soak: %d operations, %d error boxes answered, resident memory %ld KiB after 1000, %ld KiB at "
               "the end",
-              operations, boxes, residentAfterWarmUp, residentAtEnd);
+            operations, boxes, residentAfterWarmUp, residentAtEnd);
         // Under AddressSanitizer freed memory is held in quarantine on purpose, so resident memory
         // says nothing about leaks there (LeakSanitizer checks those); the release build checks it.
 #if defined(__SANITIZE_ADDRESS__)
@@ -196,10 +196,10 @@ private slots:
 #endif
         if (residentMemoryMeansSomething && operations > 1000)
             QVERIFY2(residentAtEnd - residentAfterWarmUp < 8 * 1024,
-                     qPrintable(QStringLiteral("seed %1: resident memory grew from %2 KiB to %3 KiB")
-                                    .arg(seed)
-                                    .arg(residentAfterWarmUp)
-                                    .arg(residentAtEnd)));
+                qPrintable(QStringLiteral("seed %1: resident memory grew from %2 KiB to %3 KiB")
+                               .arg(seed)
+                               .arg(residentAfterWarmUp)
+                               .arg(residentAtEnd)));
         qApp->removeEventFilter(&answerer);
     }
 };

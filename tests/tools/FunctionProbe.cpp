@@ -21,9 +21,15 @@ int main()
 {
     SetDecimalSeparator(".");
     const std::map<std::string, void (Calculator::*)()> commands = {
-        {"sqrt", &Calculator::squareRoot},  {"sin", &Calculator::sine},        {"cos", &Calculator::cosine},
-        {"tan", &Calculator::tangent},      {"cot", &Calculator::cotangent},   {"asin", &Calculator::arcsine},
-        {"acos", &Calculator::arccosine},   {"atan", &Calculator::arctangent}, {"acot", &Calculator::arccotangent},
+        {"sqrt", &Calculator::squareRoot},
+        {"sin", &Calculator::sine},
+        {"cos", &Calculator::cosine},
+        {"tan", &Calculator::tangent},
+        {"cot", &Calculator::cotangent},
+        {"asin", &Calculator::arcsine},
+        {"acos", &Calculator::arccosine},
+        {"atan", &Calculator::arctangent},
+        {"acot", &Calculator::arccotangent},
         {"fact", &Calculator::factorial},
     };
 
