@@ -22,25 +22,12 @@ player_test=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 cue_dir=$here/../../resources/cues
 
-for program in pulseaudio parecord pactl python3; do
-    if ! command -v "$program" >/dev/null; then
-        echo "FAIL: $program is missing (Debian packages: pulseaudio pulseaudio-utils python3)" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d /tmp/cue-playback.XXXXXX)
-chmod 700 "$work"
+# shellcheck source=private_pulse.sh
+source "$here/private_pulse.sh"
+private_pulse_setup cue-playback pulseaudio parecord pactl python3
 server_pid=
 silence_pid=
 recorder_pid=
-
-stop_process() { # PID: ends a process this script started, and waits for it
-    if [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; then
-        kill "$1" 2>/dev/null || true
-        wait "$1" 2>/dev/null || true
-    fi
-}
 
 cleanup() {
     stop_process "$recorder_pid"
@@ -50,33 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server and its clients keep their files in the temporary folder, never in the user's home.
-export HOME=$work XDG_RUNTIME_DIR=$work
-export PULSE_SERVER=unix:$work/pulse.sock
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
-    --load="module-null-sink sink_name=test rate=44100 channels=2" \
-    --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
-    2>"$work/server.log" &
-server_pid=$!
-
-for _ in $(seq 100); do
-    if pactl info >/dev/null 2>&1; then
-        break
-    fi
-    if ! kill -0 "$server_pid" 2>/dev/null; then
-        echo "FAIL: the PulseAudio server did not start:" >&2
-        cat "$work/server.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-if ! pactl info >/dev/null 2>&1; then
-    echo "FAIL: the PulseAudio server does not answer on $PULSE_SERVER" >&2
-    cat "$work/server.log" >&2
-    exit 1
-fi
+start_pulse_server "module-null-sink sink_name=test rate=44100 channels=2"
 
 # An idle null sink produces nothing on its monitor: a recording would begin only with the first cue,
 # and lose its first milliseconds. A stream of silence keeps the sink running; it adds nothing.

@@ -26,15 +26,10 @@ tool=${1:?usage: cue_server_test.sh CUE_WINDOW_TOOL CUE_PLAYBACK_TOOL PROGRAM}
 playback_tool=${2:?}
 program=${3:?}
 
-for command in pulseaudio pactl parecord; do
-    if ! command -v "$command" >/dev/null; then
-        echo "FAIL: $command is missing (Debian packages: pulseaudio pulseaudio-utils)" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d /tmp/cue-server.XXXXXX)
-chmod 700 "$work"
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=private_pulse.sh
+source "$here/private_pulse.sh"
+private_pulse_setup cue-server pulseaudio pactl parecord
 server_pid=
 subscriber_pid=
 recorder_pid=
@@ -42,14 +37,6 @@ tool_pid=
 instance=0
 tools=0
 failed=0
-
-stop_process() { # PID: ends a process this script started, and waits for it
-    if [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; then
-        kill -CONT "$1" 2>/dev/null || true
-        kill "$1" 2>/dev/null || true
-        wait "$1" 2>/dev/null || true
-    fi
-}
 
 cleanup() {
     stop_process "$tool_pid"
@@ -65,37 +52,15 @@ fail() {
     failed=1
 }
 
-# The server and its clients keep their files in the temporary folder, never in the user's home; no
-# client starts a server of its own.
-export HOME=$work XDG_RUNTIME_DIR=$work
-export PULSE_SERVER=unix:$work/pulse.sock
-printf 'autospawn = no\n' >"$work/client.conf"
-export PULSE_CLIENTCONFIG=$work/client.conf
 export QT_QPA_PLATFORM=offscreen
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 # start_server [with-sink|no-sink]: a new server on the same socket, with the monitor recorded and its
 # events written to $events.
 start_server() {
-    local sink=(--load="module-null-sink sink_name=test rate=44100 channels=2")
+    local sink=("module-null-sink sink_name=test rate=44100 channels=2")
     [[ ${1:-with-sink} == no-sink ]] && sink=()
     instance=$((instance + 1))
-    rm -f "$work/pulse.sock"
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
-        "${sink[@]}" --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
-        2>>"$work/server.log" &
-    server_pid=$!
-    local tries
-    for tries in $(seq 200); do
-        pactl info >/dev/null 2>&1 && break
-        if ! kill -0 "$server_pid" 2>/dev/null; then
-            echo "FAIL: the PulseAudio server did not start:"
-            cat "$work/server.log"
-            exit 1
-        fi
-        sleep 0.1
-    done
-    pactl info >/dev/null 2>&1 || { echo "FAIL: the PulseAudio server does not answer"; exit 1; }
+    start_pulse_server "${sink[@]}"
     events=$work/events.$instance
     : >"$events"
     pactl subscribe >"$events" 2>/dev/null &
