@@ -5,7 +5,8 @@
 #   fuzz     each libFuzzer target of the core for 60 s (clang, build-fuzz/)
 #   asan     the whole suite again, built with AddressSanitizer (with LeakSanitizer) and
 #            UndefinedBehaviorSanitizer (build-asan/); any report fails the test that made it
-#   package  only when named: configures and builds the program alone into build-package/
+#   package  only when named: builds the program alone as it is packaged (build-package/), then the
+#            package checks (dpkg-buildpackage, lintian, install, run, removal)
 #
 #   scripts/test.sh                          every step but package, in that order
 #   scripts/test.sh --step release -L core   one step (--step may be repeated); the rest goes to ctest
@@ -47,6 +48,7 @@ for step in "${steps[@]}"; do
     package)
         cmake --preset package
         cmake --build --preset package
+        ctest --preset package "$@"
         ;;
     esac
 done
