@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -21,30 +22,50 @@ struct QtOption {
 };
 
 constexpr QtOption qtOptions[] = {
-    {"platform", "name[:options]", "The platform plugin: xcb, wayland, offscreen, ..."},
-    {"platformpluginpath", "path", "A folder to look for platform plugins in."},
-    {"platformtheme", "theme", "The platform theme."},
-    {"plugin", "plugin", "A generic plugin to load."},
-    {"style", "style", "The widget style, such as fusion.", true},
-    {"stylesheet", "file", "A style sheet file for the widgets.", true},
-    {"reverse", nullptr, "Lays the windows out from right to left."},
-    {"qwindowgeometry", "geometry", "The main window's geometry: WIDTHxHEIGHT+X+Y."},
-    {"geometry", "geometry", "The same as -qwindowgeometry."},
-    {"qwindowtitle", "title", "The main window's title."},
-    {"title", "title", "The same as -qwindowtitle."},
-    {"qwindowicon", "icon", "The windows' icon file."},
-    {"icon", "icon", "The same as -qwindowicon."},
-    {"session", "session", "The session to restore (given by the session manager)."},
-    {"display", "display", "The X display, such as :0."},
-    {"name", "name", "The application name for X resources."},
-    {"visual", "visual", "The X visual to use."},
-    {"nograb", nullptr, "Never grabs the mouse or the keyboard (X11)."},
-    {"dograb", nullptr, "Grabs the mouse and the keyboard even under a debugger (X11)."},
-    {"widgetcount", nullptr, "Prints how many widgets were left undestroyed at the end."},
-    {"testability", nullptr, "Loads Qt's testability plugin."},
-    {"qmljsdebugger", "port:port[,host:address]", "Enables the QML debugger.", true},
+    {"platform", QT_TRANSLATE_NOOP("CommandLine", "имя[:параметры]"),
+        QT_TRANSLATE_NOOP("CommandLine", "Модуль платформы: xcb, wayland, offscreen, ...")},
+    {"platformpluginpath", QT_TRANSLATE_NOOP("CommandLine", "путь"),
+        QT_TRANSLATE_NOOP("CommandLine", "Папка, в которой искать модули платформы.")},
+    {"platformtheme", QT_TRANSLATE_NOOP("CommandLine", "тема"), QT_TRANSLATE_NOOP("CommandLine", "Тема платформы.")},
+    {"plugin", QT_TRANSLATE_NOOP("CommandLine", "модуль"),
+        QT_TRANSLATE_NOOP("CommandLine", "Общий модуль, который нужно загрузить.")},
+    {"style", QT_TRANSLATE_NOOP("CommandLine", "стиль"),
+        QT_TRANSLATE_NOOP("CommandLine", "Стиль виджетов, например fusion."), true},
+    {"stylesheet", QT_TRANSLATE_NOOP("CommandLine", "файл"),
+        QT_TRANSLATE_NOOP("CommandLine", "Файл таблицы стилей для виджетов."), true},
+    {"reverse", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Расположить содержимое окон справа налево.")},
+    {"qwindowgeometry", QT_TRANSLATE_NOOP("CommandLine", "геометрия"),
+        QT_TRANSLATE_NOOP("CommandLine", "Геометрия главного окна: ШИРИНАxВЫСОТА+X+Y.")},
+    {"geometry", QT_TRANSLATE_NOOP("CommandLine", "геометрия"),
+        QT_TRANSLATE_NOOP("CommandLine", "То же, что -qwindowgeometry.")},
+    {"qwindowtitle", QT_TRANSLATE_NOOP("CommandLine", "заголовок"),
+        QT_TRANSLATE_NOOP("CommandLine", "Заголовок главного окна.")},
+    {"title", QT_TRANSLATE_NOOP("CommandLine", "заголовок"),
+        QT_TRANSLATE_NOOP("CommandLine", "То же, что -qwindowtitle.")},
+    {"qwindowicon", QT_TRANSLATE_NOOP("CommandLine", "значок"), QT_TRANSLATE_NOOP("CommandLine", "Файл значка окон.")},
+    {"icon", QT_TRANSLATE_NOOP("CommandLine", "значок"), QT_TRANSLATE_NOOP("CommandLine", "То же, что -qwindowicon.")},
+    {"session", QT_TRANSLATE_NOOP("CommandLine", "сеанс"),
+        QT_TRANSLATE_NOOP("CommandLine", "Сеанс, который нужно восстановить (его передаёт диспетчер сеансов).")},
+    {"display", QT_TRANSLATE_NOOP("CommandLine", "дисплей"),
+        QT_TRANSLATE_NOOP("CommandLine", "Дисплей X, например :0.")},
+    {"name", QT_TRANSLATE_NOOP("CommandLine", "имя"),
+        QT_TRANSLATE_NOOP("CommandLine", "Имя программы для ресурсов X.")},
+    {"visual", QT_TRANSLATE_NOOP("CommandLine", "визуал"),
+        QT_TRANSLATE_NOOP("CommandLine", "Визуал X, который нужно использовать.")},
+    {"nograb", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Никогда не захватывать мышь и клавиатуру (X11).")},
+    {"dograb", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Захватывать мышь и клавиатуру даже под отладчиком (X11).")},
+    {"widgetcount", nullptr,
+        QT_TRANSLATE_NOOP("CommandLine", "Напечатать в конце, сколько виджетов осталось не уничтоженными.")},
+    {"testability", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Загрузить модуль тестируемости Qt.")},
+    {"qmljsdebugger", QT_TRANSLATE_NOOP("CommandLine", "port:порт[,host:адрес]"),
+        QT_TRANSLATE_NOOP("CommandLine", "Включить отладчик QML."), true},
 };
 
+// A text of the table of Qt's options, in the interface language when the translations are installed.
+QString translated(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+
+// Qt translates its own texts (the help options' descriptions, its errors) when the parser is made and
+// when it reads the command line: both follow the translations installed at that time.
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help;
@@ -52,16 +73,16 @@ struct Parser {
 
     explicit Parser(bool listQtOptions) : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
-        parser.setApplicationDescription(
-            QStringLiteral("Lorven, a desktop calculator with a Russian interface.\n"
-                           "It takes no arguments: its windows are worked with the mouse and the keyboard\n"
-                           "(the keys are listed in the manual page lorven(1))."));
+        parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+            "Лорвен, настольный калькулятор с русским интерфейсом.\n"
+            "Аргументов он не принимает: с его окнами работают мышью и клавиатурой\n"
+            "(клавиши перечислены в странице руководства lorven(1))."));
         // Qt's options are single-dash words: "-platform" is one option, not -p -l -a ...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const QtOption& qt : qtOptions) {
-            QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description));
+            QCommandLineOption option(QString::fromLatin1(qt.name), translated(qt.description));
             if (qt.valueName != nullptr)
-                option.setValueName(QString::fromLatin1(qt.valueName));
+                option.setValueName(translated(qt.valueName));
             if (!listQtOptions)
                 option.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(option);
@@ -81,11 +102,32 @@ QString valueAfterEqualsError(const QStringList& arguments)
             = argument.sliced(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
         for (const QtOption& qt : qtOptions) {
             if (qt.valueName != nullptr && !qt.valueAfterEquals && name == QLatin1String(qt.name))
-                return QStringLiteral("Qt reads no value after '=' in '%1': write -%2 %3.")
+                return QCoreApplication::translate(
+                    "CommandLine", "Qt не читает значение после «=» в «%1»: пишите -%2 %3.")
                     .arg(argument, name, argument.section(QLatin1Char('='), 1));
         }
     }
     return {};
+}
+
+enum class Request { start, version, help, helpAll, error };
+
+// What the command line asks for; the error's text for Request::error.
+Request read(Parser& command, const QStringList& arguments, QString& error)
+{
+    error = valueAfterEqualsError(arguments);
+    if (error.isEmpty() && !command.parser.parse(arguments))
+        error = command.parser.errorText();
+    if (error.isEmpty() && !command.parser.positionalArguments().isEmpty())
+        error = QCoreApplication::translate("CommandLine", "Лишний аргумент «%1»: калькулятор не принимает аргументов.")
+                    .arg(command.parser.positionalArguments().constFirst());
+    if (!error.isEmpty())
+        return Request::error;
+    if (command.parser.isSet(command.version))
+        return Request::version;
+    if (command.parser.isSet(QStringLiteral("help-all")))
+        return Request::helpAll;
+    return command.parser.isSet(command.help) ? Request::help : Request::start;
 }
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
@@ -98,30 +140,33 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    Parser command(false);
-    QString error = valueAfterEqualsError(arguments);
-    if (error.isEmpty() && !command.parser.parse(arguments))
-        error = command.parser.errorText();
-    if (error.isEmpty() && !command.parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1': the calculator takes none.")
-                    .arg(command.parser.positionalArguments().constFirst());
-    const bool helpAll = error.isEmpty() && command.parser.isSet(QStringLiteral("help-all"));
-    if (error.isEmpty() && command.parser.isSet(command.version)) {
-        std::printf("lorven %s\n", LORVEN_VERSION);
-        return 0;
+    QString error;
+    {
+        Parser command(false);
+        switch (read(command, arguments, error)) {
+        case Request::start: return std::nullopt;
+        case Request::version:
+            // The same in every language: scripts read it.
+            std::printf("lorven %s\n", LORVEN_VERSION);
+            return 0;
+        default: break;
+        }
     }
-    if (error.isEmpty() && !command.parser.isSet(command.help) && !helpAll)
-        return std::nullopt;
 
-    // The usage names the program as it was called; QCommandLineParser takes that from the core
-    // application object, which needs no display.
+    // The usage and the errors are printed in the interface language. The translations are installed
+    // on a core application object, which needs no display (QCommandLineParser also takes the program's
+    // name for the usage from it); they go with it when it ends, and the program ends here. Qt's texts
+    // are translated as the parser is made and reads the command line, so it does both again.
     QCoreApplication core(argc, argv);
-    if (helpAll) {
+    installTranslations();
+    Parser command(false);
+    const Request request = read(command, arguments, error);
+    if (request == Request::helpAll) {
         Parser withQtOptions(true);
         print(stdout, withQtOptions.parser.helpText());
         return 0;
     }
-    if (error.isEmpty()) {
+    if (request != Request::error) {
         print(stdout, command.parser.helpText());
         return 0;
     }

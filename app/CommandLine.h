@@ -2,7 +2,8 @@
 // The program's command line, read before the application object exists: --help and --version answer
 // without a display (over ssh, in a text console), and a wrong command line ends the program with its
 // usage before any window opens. Qt's own options (-platform, -style, -reverse, ...) are accepted here
-// and left in argv for QApplication.
+// and left in argv for QApplication. The usage and the errors are printed in the interface language
+// (app/Translations.h); the version line is the same in every language.
 
 #include <optional>
 

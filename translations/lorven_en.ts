@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>имя[:параметры]</source>
+        <translation>name[:options]</translation>
+    </message>
+    <message>
+        <source>Модуль платформы: xcb, wayland, offscreen, ...</source>
+        <translation>The platform plugin: xcb, wayland, offscreen, ...</translation>
+    </message>
+    <message>
+        <source>путь</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>Папка, в которой искать модули платформы.</source>
+        <translation>A folder to look for platform plugins in.</translation>
+    </message>
+    <message>
+        <source>тема</source>
+        <translation>theme</translation>
+    </message>
+    <message>
+        <source>Тема платформы.</source>
+        <translation>The platform theme.</translation>
+    </message>
+    <message>
+        <source>модуль</source>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>Общий модуль, который нужно загрузить.</source>
+        <translation>A generic plugin to load.</translation>
+    </message>
+    <message>
+        <source>стиль</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>Стиль виджетов, например fusion.</source>
+        <translation>The widget style, such as fusion.</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Файл таблицы стилей для виджетов.</source>
+        <translation>A style sheet file for the widgets.</translation>
+    </message>
+    <message>
+        <source>Расположить содержимое окон справа налево.</source>
+        <translation>Lays the windows out from right to left.</translation>
+    </message>
+    <message>
+        <source>геометрия</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>Геометрия главного окна: ШИРИНАxВЫСОТА+X+Y.</source>
+        <translation>The main window&apos;s geometry: WIDTHxHEIGHT+X+Y.</translation>
+    </message>
+    <message>
+        <source>То же, что -qwindowgeometry.</source>
+        <translation>The same as -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>заголовок</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>Заголовок главного окна.</source>
+        <translation>The main window&apos;s title.</translation>
+    </message>
+    <message>
+        <source>То же, что -qwindowtitle.</source>
+        <translation>The same as -qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>значок</source>
+        <translation>icon</translation>
+    </message>
+    <message>
+        <source>Файл значка окон.</source>
+        <translation>The windows&apos; icon file.</translation>
+    </message>
+    <message>
+        <source>То же, что -qwindowicon.</source>
+        <translation>The same as -qwindowicon.</translation>
+    </message>
+    <message>
+        <source>сеанс</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Сеанс, который нужно восстановить (его передаёт диспетчер сеансов).</source>
+        <translation>The session to restore (given by the session manager).</translation>
+    </message>
+    <message>
+        <source>дисплей</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>Дисплей X, например :0.</source>
+        <translation>The X display, such as :0.</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Имя программы для ресурсов X.</source>
+        <translation>The application name for X resources.</translation>
+    </message>
+    <message>
+        <source>визуал</source>
+        <translation>visual</translation>
+    </message>
+    <message>
+        <source>Визуал X, который нужно использовать.</source>
+        <translation>The X visual to use.</translation>
+    </message>
+    <message>
+        <source>Никогда не захватывать мышь и клавиатуру (X11).</source>
+        <translation>Never grabs the mouse or the keyboard (X11).</translation>
+    </message>
+    <message>
+        <source>Захватывать мышь и клавиатуру даже под отладчиком (X11).</source>
+        <translation>Grabs the mouse and the keyboard even under a debugger (X11).</translation>
+    </message>
+    <message>
+        <source>Напечатать в конце, сколько виджетов осталось не уничтоженными.</source>
+        <translation>Prints how many widgets were left undestroyed at the end.</translation>
+    </message>
+    <message>
+        <source>Загрузить модуль тестируемости Qt.</source>
+        <translation>Loads Qt&apos;s testability plugin.</translation>
+    </message>
+    <message>
+        <source>port:порт[,host:адрес]</source>
+        <translation>port:port[,host:address]</translation>
+    </message>
+    <message>
+        <source>Включить отладчик QML.</source>
+        <translation>Enables the QML debugger.</translation>
+    </message>
+    <message>
+        <source>Лорвен, настольный калькулятор с русским интерфейсом.
+Аргументов он не принимает: с его окнами работают мышью и клавиатурой
+(клавиши перечислены в странице руководства lorven(1)).</source>
+        <translation>Lorven, a desktop calculator with a Russian interface.
+It takes no arguments: its windows are worked with the mouse and the keyboard
+(the keys are listed in the manual page lorven(1)).</translation>
+    </message>
+    <message>
+        <source>Qt не читает значение после «=» в «%1»: пишите -%2 %3.</source>
+        <translation>Qt reads no value after &apos;=&apos; in &apos;%1&apos;: write -%2 %3.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1»: калькулятор не принимает аргументов.</source>
+        <translation>Unexpected argument &apos;%1&apos;: the calculator takes none.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Лорвен Beta 2.0.4</source>

@@ -10,13 +10,19 @@ import time
 
 program, version = sys.argv[1], sys.argv[2]
 runtime = tempfile.TemporaryDirectory()
-# No display of any kind: the answers must not need one.
-environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+# No display of any kind: the answers must not need one. The language comes from the settings each case
+# gives, none from the caller's.
+environment = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LANG")
+               and not k.startswith("LC_")}
 environment["XDG_RUNTIME_DIR"] = runtime.name
+ENGLISH = {"LC_ALL": "en_US.UTF-8"}
+RUSSIAN = {"LC_ALL": "ru_RU.UTF-8"}
 
-# (arguments, exit status, what stdout must match, what stderr must match); None: the stream stays empty.
+# Under English settings: (arguments, exit status, what stdout must match, what stderr must match); None:
+# the stream stays empty.
 USAGE = r"Usage: \S*lorven \[options\]\n"
-CASES = [
+ENGLISH_CASES = [
     (["--version"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
     (["-v"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
     (["--help"], 0, rf"\A{USAGE}(.|\n)*-v, --version", None),
@@ -33,9 +39,48 @@ CASES = [
     (["-platform=offscreen"], 2, None, r"\Alorven: Qt reads no value after '=' in '-platform=offscreen'"),
 ]
 
+# Under Russian settings, and the settings that choose the language: the same, with Qt's texts from its
+# Russian translation ("Использование", "Параметры") and ours.
+RU_USAGE = r"Использование: \S*lorven \[параметры\]\n"
+RU_DESCRIPTION = r"Лорвен, настольный калькулятор с русским интерфейсом\."
+RUSSIAN_CASES = [
+    (RUSSIAN, ["--help"], 0, rf"\A{RU_USAGE}{RU_DESCRIPTION}(.|\n)*Параметры:\n(.|\n)*-v, --version", None),
+    (RUSSIAN, ["--help-all"], 0, r"--platform <имя\[:параметры\]> +Модуль платформы(.|\n)*--style <стиль>", None),
+    (RUSSIAN, ["--version"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
+    (RUSSIAN, ["--bogus"], 2, None, rf"\Alorven: Неизвестный параметр «bogus»\.\n\n{RU_USAGE}{RU_DESCRIPTION}"),
+    (RUSSIAN, ["somefile.txt"], 2, None, rf"\Alorven: Лишний аргумент «somefile\.txt»(.|\n)*{RU_USAGE}"),
+    (RUSSIAN, ["-platform"], 2, None, rf"\Alorven: Отсутствует значение после «-platform»\.\n\n{RU_USAGE}"),
+    (RUSSIAN, ["-platform=offscreen"], 2, None, r"\Alorven: Qt не читает значение после «=» в «-platform=offscreen»"),
+    # The C locale keeps the texts as they are written.
+    ({"LC_ALL": "C.UTF-8"}, ["--help"], 0, rf"\A{RU_USAGE}{RU_DESCRIPTION}", None),
+    ({"LC_ALL": "C.UTF-8"}, ["--bogus"], 2, None, rf"\Alorven: Неизвестный параметр «bogus»\.\n\n{RU_USAGE}"),
+    ({"LC_ALL": "C.UTF-8"}, ["--version"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
+    # LANGUAGE comes first: the first of its languages that is Russian or translated wins.
+    ({"LC_ALL": "en_US.UTF-8", "LANGUAGE": "uk:ru"}, ["--help"], 0, rf"\A{RU_USAGE}{RU_DESCRIPTION}", None),
+    ({"LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "de:en"}, ["--bogus"], 2, None, rf"\Alorven: Unknown option 'bogus'\.\n\n{USAGE}"),
+    ({"LANG": "ru_RU.UTF-8"}, ["-x"], 2, None, rf"\Alorven: Неизвестный параметр «x»\.\n\n{RU_USAGE}"),
+]
+
+# What may stay in Latin letters in a Russian answer: names, not words of a language, and the letters of a
+# window's geometry (ШИРИНАxВЫСОТА+X+Y).
+LATIN_NAMES = {"lorven", "Qt", "X11", "QML", "xcb", "wayland", "offscreen", "fusion", "port", "host", "x", "X", "Y"}
+
+
+def english_words(text, arguments):
+    """The words in Latin letters a Russian answer has, besides options, the program's path, the user's
+    arguments and names."""
+    text = re.sub(r"(?<![\w-])-{1,2}[\w-]+|\S*/lorven\b|\b[a-z]+\(\d\)", " ", text)
+    latin_word = r"[A-Za-z][A-Za-z0-9]*"
+    allowed = LATIN_NAMES | {word for argument in arguments for word in re.findall(latin_word, argument)}
+    return sorted({word for word in re.findall(latin_word, text) if word not in allowed})
+
+
+CYRILLIC = "[А-Яа-яЁё]"
+CASES = [(ENGLISH, *case) for case in ENGLISH_CASES] + RUSSIAN_CASES
 failures = []
-for arguments, status, out_pattern, err_pattern in CASES:
-    run = subprocess.run([program, *arguments], env=environment, capture_output=True, text=True, timeout=60)
+for settings, arguments, status, out_pattern, err_pattern in CASES:
+    run = subprocess.run([program, *arguments], env={**environment, **settings}, capture_output=True, text=True,
+                         timeout=60)
     problems = []
     if run.returncode != status:
         problems.append(f"exit status {run.returncode}, expected {status}")
@@ -44,15 +89,24 @@ for arguments, status, out_pattern, err_pattern in CASES:
             problems.append(f"{name} should be empty")
         elif pattern is not None and not re.search(pattern, text):
             problems.append(f"{name} does not match {pattern!r}")
+    answer = run.stdout + run.stderr
+    if any(re.search(CYRILLIC, pattern or "") for pattern in (out_pattern, err_pattern)):
+        # A Russian answer has no word of the English texts, neither ours nor Qt's.
+        if words := english_words(answer, arguments):
+            problems.append(f"English words in the Russian answer: {words}")
+    elif re.search(CYRILLIC, answer):
+        problems.append("Russian letters in the English answer")
     if problems:
-        failures.append(f"lorven {' '.join(arguments)}: {'; '.join(problems)}\n--- stdout:\n{run.stdout}--- stderr:\n{run.stderr}")
+        shown = " ".join(f"{k}={v}" for k, v in settings.items())
+        failures.append(f"{shown} lorven {' '.join(arguments)}: {'; '.join(problems)}\n"
+                        f"--- stdout:\n{run.stdout}--- stderr:\n{run.stderr}")
 
 # Qt's own options reach Qt: on the offscreen platform the calculator starts without a display and runs
 # until it is told to stop. Started wrongly, it would end at once (a usage error, or no display).
 for arguments in (["-platform", "offscreen"],
                   ["--platform", "offscreen", "-style", "fusion", "-reverse", "-qwindowgeometry", "600x400+10+10"],
                   ["-platform", "offscreen", "-stylesheet=/dev/null"]):
-    process = subprocess.Popen([program, *arguments], env=environment, stdout=subprocess.PIPE,
+    process = subprocess.Popen([program, *arguments], env={**environment, **ENGLISH}, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, text=True)
     deadline = time.monotonic() + 3
     while time.monotonic() < deadline and process.poll() is None:

@@ -61,4 +61,11 @@ grep -v '/windows/Unit2.ui$' "$source_list" >"$work/changed_guide.lst"
 echo "$work/Unit2.ui" >>"$work/changed_guide.lst"
 check changed_guide fail "$ts_file" "$work/changed_guide.lst" "Справка по программе"
 
+# A text of the command line changed: the check reads the program's own sources too, not only the windows'.
+sed 's/Файл значка окон\./Файл значка окна./' "$(grep "/app/CommandLine.cpp$" "$source_list")" >"$work/CommandLine.cpp"
+grep -q 'Файл значка окна\.' "$work/CommandLine.cpp" || { echo "FAIL the changed command line is missing"; exit 1; }
+grep -v '/app/CommandLine.cpp$' "$source_list" >"$work/changed_command_line.lst"
+echo "$work/CommandLine.cpp" >>"$work/changed_command_line.lst"
+check changed_command_line fail "$ts_file" "$work/changed_command_line.lst" "Файл значка окна."
+
 exit $((failures > 0))
