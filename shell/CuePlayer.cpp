@@ -198,6 +198,14 @@ private:
             ca_context_destroy(std::exchange(context_, nullptr));
     }
 
+    // A cue file as the server's sample cache knows it: by its event id, kept for the server's lifetime.
+    void describeCachedCue(Proplist& props, std::size_t cue) const
+    {
+        props.set(CA_PROP_EVENT_ID, cueNames[cue].eventId)
+            .set(CA_PROP_MEDIA_FILENAME, shared_.files[cue].path)
+            .set(CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
+    }
+
     // Uploads the cues into the server's sample cache, where every later play finds them.
     void cacheCues()
     {
@@ -207,9 +215,7 @@ private:
             if (!shared_.files[i].decodable)
                 continue;
             Proplist props;
-            props.set(CA_PROP_EVENT_ID, cueNames[i].eventId)
-                .set(CA_PROP_MEDIA_FILENAME, shared_.files[i].path)
-                .set(CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
+            describeCachedCue(props, i);
             if (lostConnection(ca_context_cache_full(context_, props.get()))) {
                 disconnect(); // the next cue connects again
                 return;
@@ -223,9 +229,7 @@ private:
         Proplist props;
         if (shared_.files[cue].decodable) {
             // Played from the server's cache; uploaded there first if it is not (yet) in it.
-            props.set(CA_PROP_EVENT_ID, cueNames[cue].eventId)
-                .set(CA_PROP_MEDIA_FILENAME, shared_.files[cue].path)
-                .set(CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
+            describeCachedCue(props, cue);
         } else {
             // The theme's sound in the program's language. (libcanberra's lookup by the process's locale
             // finds nothing under C.UTF-8.)
