@@ -82,8 +82,6 @@ public:
         size_ = value != 0 ? 1 : 0;
     }
 
-    bool isZero() const { return size_ == 0; }
-
     int bitLength() const { return size_ == 0 ? 0 : 64 * (size_ - 1) + bitLength64(limbs_[size_ - 1]); }
 
     // this = this × factor + addend
