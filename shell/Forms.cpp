@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QVariant>
 
@@ -21,6 +23,11 @@ const char* const onClickProperty = "OnClick";
 const char* const onKeyPressProperty = "OnKeyPress";
 const char* const keyPreviewProperty = "KeyPreview";
 const char* const outerGeometryProperty = "OuterGeometry";
+const char* const colourProperty = "Color";
+
+// The descriptions' places, sizes and font sizes are for a screen of 96 dots per inch.
+constexpr qreal describedDotsPerInch = 96;
+constexpr qreal pointsPerInch = 72;
 
 // A description and its class that do not match are a programming error: the window is not made.
 [[noreturn]] void bindingFailure(const QString& what) { throw std::logic_error(what.toStdString()); }
@@ -61,6 +68,8 @@ void TForm::bindEvents(
         resize(outerGeometry_.size());
         move(outerGeometry_.topLeft());
     }
+    colour_ = property(colourProperty).value<QColor>();
+    applyDescribedFonts();
 
     std::set<QString> used;
     auto findClick = [&](QObject* object, const QString& name) -> const ClickHandler& {
@@ -123,6 +132,22 @@ void TForm::bindEvents(
             bindingFailure(QStringLiteral("%1: the key handler %2 is bound to nothing").arg(objectName(), name));
 }
 
+void TForm::applyDescribedFonts()
+{
+    // Only the fonts that the description sets; the controls that inherit them follow.
+    QList<QWidget*> widgets = findChildren<QWidget*>();
+    widgets.prepend(this);
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont) || !(widget->font().resolveMask() & QFont::SizeResolved))
+            continue;
+        QFont font = widget->font();
+        if (font.pointSizeF() <= 0)
+            continue; // already in pixels
+        font.setPixelSize(qRound(font.pointSizeF() * describedDotsPerInch / pointsPerInch));
+        widget->setFont(font);
+    }
+}
+
 void TForm::deliverCharacters(QObject* sender, const KeyPressHandler& handler, const QString& text)
 {
     guarded([&] {
@@ -162,6 +187,14 @@ void TForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void TForm::paintEvent(QPaintEvent* event)
+{
+    // The window's surface shows wherever no control covers it; the controls draw themselves.
+    if (colour_.isValid())
+        QPainter(this).fillRect(event->rect(), colour_);
+    QMainWindow::paintEvent(event);
 }
 
 void TForm::showEvent(QShowEvent* event)

@@ -9,8 +9,16 @@
 //                                                typed into any of its controls, before the control.
 // bindEvents() connects them through the guard, and fails loudly at start-up when a description
 // names a handler the class does not have, or the class has a handler bound to nothing.
+//
+// The description also gives, and bindEvents() applies:
+//   "OuterGeometry" (rect) on the form: the window's place and size, frame included;
+//   "Color" (color) on the form:        the window's own surface, beneath its controls; the controls keep
+//                                        the system's colours (the menu bar too);
+//   font point sizes:                   at 96 dots per inch, as every place and size is, so a font of 8
+//                                        points is 11 pixels high on every screen, scaled as the window is.
 
 #include <QChar>
+#include <QColor>
 #include <QMainWindow>
 #include <QString>
 
@@ -73,15 +81,18 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyDescribedFonts();
     void deliverCharacters(QObject* sender, const KeyPressHandler& handler, const QString& text);
 
     bool mainForm_ = false;
     bool outerGeometryApplied_ = false;
     QRect outerGeometry_;
+    QColor colour_;
     KeyPressHandler formKeyPress_;
     std::map<QObject*, KeyPressHandler> controlKeyPress_;
 };

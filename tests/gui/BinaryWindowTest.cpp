@@ -92,10 +92,10 @@ private slots:
         // ... and the output field the bottom rows of its label.
         QCOMPARE(central->childAt(110, 121), ui().Edit2);
         QCOMPARE(central->childAt(110, 115), ui().Label2);
-        // The window's surface has the colour of button faces.
+        // The window's surface has the system's colour for windows (on Windows, that of button faces).
         const QImage picture = Form3->grab().toImage();
         QCOMPARE(picture.pixelColor(central->mapTo(Form3, QPoint(600, 400))),
-            QApplication::palette().color(QPalette::Button));
+            QApplication::palette().color(QPalette::Window));
     }
 
     void first_activation_focuses_the_button_and_tab_walks_the_fields()

@@ -366,9 +366,9 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("background");
         QTest::newRow("Form2") << "Form2" << QStringLiteral("Справка \"Лорвен' Версия Beta 2.0.3") << QSize(696, 480)
-                               << QApplication::palette().color(QPalette::Button);
+                               << QApplication::palette().color(QPalette::Window);
         QTest::newRow("Form3") << "Form3" << QStringLiteral("Перевод числа с десятичной системы в двоичную")
-                               << QSize(696, 480) << QApplication::palette().color(QPalette::Button);
+                               << QSize(696, 480) << QApplication::palette().color(QPalette::Window);
         QTest::newRow("Form4") << "Form4" << QStringLiteral("Решение квадратных уравнений") << QSize(544, 375)
                                << QColor(0, 255, 255);
     }

@@ -286,9 +286,9 @@ private slots:
                                                   << "centralwidget" << QPoint(400, 300) << QColor(0, 255, 255);
         QTest::newRow("quadratic window corner") << "Form4"
                                                  << "centralwidget" << QPoint(5, 5) << QColor(0, 255, 255);
-        const QColor button = QApplication::palette().color(QPalette::Button);
+        const QColor window = QApplication::palette().color(QPalette::Window);
         QTest::newRow("binary window surface") << "Form3"
-                                               << "centralwidget" << QPoint(600, 400) << button;
+                                               << "centralwidget" << QPoint(600, 400) << window;
         QTest::newRow("coefficient field")
             << "Form4"
             << "Edit1" << QPoint(60, 10) << QApplication::palette().color(QPalette::Base);

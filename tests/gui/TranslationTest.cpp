@@ -428,6 +428,40 @@ private slots:
         QCOMPARE(ui().Edit1->text(), QStringLiteral("25"));
     }
 
+    void every_language_keeps_the_colours_and_fonts_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("ru-RU") << QStringList{QStringLiteral("ru-RU")};
+        QTest::newRow("en-US") << QStringList{QStringLiteral("en-US")};
+        QTest::newRow("C") << QStringList{QStringLiteral("C")};
+    }
+    void every_language_keeps_the_colours_and_fonts()
+    {
+        QFETCH(QStringList, languages);
+        start(languages, "ru_RU.UTF-8");
+        // Loading a translation tells every window that the language changed; the look outlasts that.
+        QCoreApplication::processEvents();
+        const QImage main = Form1->grab().toImage();
+        QCOMPARE(main.pixelColor(ui().centralwidget->mapTo(Form1, QPoint(500, 150))), QColor(0, 0, 255));
+        QCOMPARE(main.pixelColor(ui().Edit1->mapTo(Form1, QPoint(ui().Edit1->width() / 2, 20))), QColor(0, 128, 0));
+        QCOMPARE(ui().Edit1->font().pixelSize(), 27);
+        QCOMPARE(ui().BitBtn7->font().pixelSize(), 32);
+        QCOMPARE(ui().BitBtn17->font().pixelSize(), 11);
+        const QImage seven = ui().BitBtn7->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < seven.height(); ++y)
+            for (int x = 0; x < seven.width(); ++x)
+                red += seven.pixelColor(x, y) == QColor(255, 0, 0);
+        QVERIFY2(red > 20, "the digit is drawn in red");
+
+        Form4->showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(Form4));
+        const QImage quadratic = Form4->grab().toImage();
+        QCOMPARE(quadratic.pixelColor(quadratic.width() - 5, quadratic.height() - 5), QColor(0, 255, 255));
+        QCOMPARE(Form4->ui().Label1->font().pixelSize(), 11);
+        QCOMPARE(Form2->ui().RichEdit1->font().pixelSize(), 11);
+    }
+
     void english_captions_fit_where_russian_ones_do()
     {
         start({QStringLiteral("ru-RU")}, "C");
