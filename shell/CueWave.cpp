@@ -1,7 +1,7 @@
 #include "shell/CueWave.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace lorven {
@@ -75,11 +75,18 @@ std::optional<CueWave> readPcmWaveFile(const std::filesystem::path& path)
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > largestCueFile)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // C's streams rather than C++'s: reading three small files is no reason to set up the C++ locales.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
         return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    std::string bytes;
+    char buffer[4096];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        bytes.append(buffer, got);
+        if (bytes.size() > largestCueFile)
+            return std::nullopt; // it grew since it was measured
+    }
+    if (std::ferror(file.get()))
         return std::nullopt;
     return readPcmWave(bytes);
 }
