@@ -95,8 +95,11 @@ void prepareApplication()
 
 void setProgramIcon()
 {
+    // Every size goes to the window system with every window, and stays decoded in the program. Up to
+    // 128 pixels covers title bars, task bars and window switchers at twice the usual scale; launchers
+    // take the installed theme icons (256 pixels and scalable) through the desktop entry.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/lorven-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }

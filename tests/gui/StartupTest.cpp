@@ -33,7 +33,7 @@ private slots:
         QTRY_VERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(project->cues().isOpen());
         QCOMPARE(QApplication::windowIcon().availableSizes(),
-            QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+            QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
         QVERIFY(!Form1->windowIcon().isNull());
         // A window shown later has it too.
         Form4->showForm();
