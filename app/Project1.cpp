@@ -121,8 +121,9 @@ Project1::Project1()
     Form3 = form3_.get();
     form2_ = std::make_unique<TForm2>();
     Form2 = form2_.get();
-    form4_ = std::make_unique<TForm4>();
+    form4_ = std::make_unique<TForm4>(form1_->displayField(), *form1_);
     Form4 = form4_.get();
+    form1_->setShownForms({.help = form2_.get(), .binary = form3_.get(), .quadratic = form4_.get()});
 
     QTimer::singleShot(firstFrameFallbackMs, this, [this] { afterFirstFrame(); });
 }

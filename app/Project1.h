@@ -1,7 +1,9 @@
 #pragma once
 // The program: its settings, its cue player and its four windows, created in the order
 // Form1, Form3, Form2, Form4. Form1 is the main window and is shown at once; the window icon and the
-// cues wait until its first frame is drawn.
+// cues wait until its first frame is drawn. This is the one place that knows all four windows: it gives
+// the main window the three windows its menu shows, and the quadratic equation window the main display
+// (the main window's own field) and the main window to bring to the front.
 
 #include "core/Cues.h"
 

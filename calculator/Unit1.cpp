@@ -2,9 +2,6 @@
 
 #include "core/NumberText.h"
 #include "ui_Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
 
 namespace lorven {
 
@@ -122,11 +119,11 @@ void TForm1::N2Click(QObject*) { close(); }
 void TForm1::N5Click(QObject*)
 {
     cues_.play(Cue::Zoomout);
-    Form4->showForm();
+    shownForms_.quadratic->showForm();
 }
 
-void TForm1::N16Click(QObject*) { Form3->showForm(); }
-void TForm1::N21Click(QObject*) { Form2->showForm(); }
+void TForm1::N16Click(QObject*) { shownForms_.binary->showForm(); }
+void TForm1::N21Click(QObject*) { shownForms_.help->showForm(); }
 
 void TForm1::FormKeyPress(QObject*, QChar& Key)
 {

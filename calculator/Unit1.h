@@ -1,5 +1,6 @@
 #pragma once
-// The main calculator window: the display, the digit and operator buttons and the menu.
+// The main calculator window: the display, the digit and operator buttons and the menu. The windows its
+// menu shows come from the start-up, which alone knows all the windows.
 
 #include "core/Calculator.h"
 #include "shell/Forms.h"
@@ -18,6 +19,19 @@ class TForm1 final : public TForm {
 public:
     explicit TForm1(CueSink& cues, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The windows that the menu shows: the user's guide (N21), decimal to binary (N16) and the quadratic
+    // equation (N5). Set once by the start-up, before any event is handled.
+    struct ShownForms {
+        TForm* help = nullptr;
+        TForm* binary = nullptr;
+        TForm* quadratic = nullptr;
+    };
+    void setShownForms(const ShownForms& forms) { shownForms_ = forms; }
+
+    // The display as a text field: the one object that writes it, for the window that writes results
+    // into it.
+    TextField& displayField() { return display_; }
 
     Ui::TForm1& ui() { return *ui_; }
     Registers& registers() { return calculator_.registers; }
@@ -81,6 +95,7 @@ private:
     LineEditField cell2_;
     LineEditField cell3_;
     Calculator calculator_;
+    ShownForms shownForms_;
 };
 
 extern TForm1* Form1;

@@ -1,8 +1,6 @@
 #include "windows/Unit4.h"
 
-#include "calculator/Unit1.h"
 #include "core/QuadraticEquation.h"
-#include "ui_Unit1.h"
 #include "ui_Unit4.h"
 #include "windows/LabelSizing.h"
 
@@ -33,7 +31,8 @@ void activateNow(QWidget* window)
 
 } // namespace
 
-TForm4::TForm4(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm4>())
+TForm4::TForm4(TextField& display, TForm& mainForm, QWidget* parent)
+    : TForm(parent), ui_(std::make_unique<Ui::TForm4>()), display_(display), mainForm_(mainForm)
 {
     ui_->setupUi(this);
     growAutoSizeLabels(this);
@@ -48,13 +47,12 @@ void TForm4::Button1Click(QObject*)
     // The main window comes first, so that it is in front (and active after an error box) whatever
     // happens next. This window stays open behind it. The activation is waited for here, so that a
     // fault below finds the main window active and the error box gives the activation back to it.
-    Form1->showForm();
-    activateNow(Form1);
+    mainForm_.showForm();
+    activateNow(&mainForm_);
     const std::string roots = quadraticRootsText(
         ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(), ui_->Edit3->text().toStdString());
     // An equation without real roots is answered with a sentence, written in the interface language.
-    Form1->ui().Edit1->setText(
-        roots == noRealRootsText ? tr("Данное уравнение не имеет решения") : QString::fromStdString(roots));
+    display_.setText(roots == noRealRootsText ? tr("Данное уравнение не имеет решения").toStdString() : roots);
 }
 
 void TForm4::FormKeyPress(QObject*, QChar& Key)

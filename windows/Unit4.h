@@ -1,7 +1,9 @@
 #pragma once
 // The quadratic equation window: three coefficient fields and the button that writes the roots into
-// the main display.
+// the main display. The display and the main window come from the start-up, which alone knows all
+// the windows.
 
+#include "core/TextField.h"
 #include "shell/Forms.h"
 
 #include <memory>
@@ -15,7 +17,8 @@ namespace lorven {
 class TForm4 final : public TForm {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    // display: the field the roots are written into; mainForm: the window brought to the front first.
+    TForm4(TextField& display, TForm& mainForm, QWidget* parent = nullptr);
     ~TForm4() override;
 
     Ui::TForm4& ui() { return *ui_; }
@@ -27,6 +30,8 @@ public:
 
 private:
     std::unique_ptr<Ui::TForm4> ui_;
+    TextField& display_;
+    TForm& mainForm_;
 };
 
 extern TForm4* Form4;
