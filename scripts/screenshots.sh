@@ -27,5 +27,5 @@ for scale in $scales; do
     width=$(awk -v s="$scale" 'BEGIN { printf "%d", 1280 * s }')
     height=$(awk -v s="$scale" 'BEGIN { printf "%d", 800 * s }')
     LC_ALL="$locale_name" QT_SCALE_FACTOR="$scale" \
-        xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$build/tests/window-shots" "$folder" "$suffix" 2>/dev/null
+        xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$build/scripts/window-shots/window-shots" "$folder" "$suffix" 2>/dev/null
 done

@@ -1,0 +1,67 @@
+# The interface in other languages. The texts of the forms and the code are Russian, and each
+# translations/lorven_<language>.ts translates them (Qt Linguist).
+#
+#   lorven_add_translations(TARGET TS_FILES <file.ts>... SOURCE_TARGETS <target>...)
+#
+# builds each .ts file with lrelease into TARGET (qrc:/i18n/lorven_<language>.qm, stored uncompressed: the
+# translator reads the .qm in place, without a decompressor or a copy), and stops the build of TARGET when
+# a .ts file leaves a text of the sources untranslated or unfinished (CheckTranslations.cmake). The
+# sources are the .h, .cpp and .ui files of the SOURCE_TARGETS. `cmake --build build --target
+# update_translations` brings the .ts files up to date with them (lupdate).
+#
+# The list of the sources, as lupdate reads it, is the TARGET's property LORVEN_TRANSLATED_SOURCES_LIST
+# (the test of the check reads it too).
+include_guard(GLOBAL)
+
+set(LORVEN_CHECK_TRANSLATIONS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckTranslations.cmake)
+
+function(lorven_add_translations target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TS_FILES;SOURCE_TARGETS")
+    if(NOT arg_TS_FILES OR NOT arg_SOURCE_TARGETS)
+        message(FATAL_ERROR "lorven_add_translations(${target}): TS_FILES and SOURCE_TARGETS are needed")
+    endif()
+
+    set(sources "")
+    foreach(source_target ${arg_SOURCE_TARGETS})
+        get_target_property(folder ${source_target} SOURCE_DIR)
+        get_target_property(target_sources ${source_target} SOURCES)
+        foreach(source ${target_sources})
+            if(source MATCHES "\\.(h|cpp|ui)$")
+                get_filename_component(source ${source} ABSOLUTE BASE_DIR ${folder})
+                list(APPEND sources ${source})
+            endif()
+        endforeach()
+    endforeach()
+
+    qt_add_lupdate(${target} TS_FILES ${arg_TS_FILES} SOURCES ${sources} OPTIONS -locations none -no-obsolete)
+    qt_add_lrelease(${target} TS_FILES ${arg_TS_FILES} QM_FILES_OUTPUT_VARIABLE qm_files)
+    qt_add_resources(${target} "translations" PREFIX "/i18n" BASE ${CMAKE_CURRENT_BINARY_DIR}
+        FILES ${qm_files} OPTIONS --no-compress)
+
+    # lupdate's list file: the sources, and where their includes are found (for the classes' names).
+    set(sources_list ${PROJECT_BINARY_DIR}/translations/sources.lst)
+    list(JOIN sources "\n" sources_lines)
+    file(CONFIGURE OUTPUT ${sources_list} CONTENT "-I${PROJECT_SOURCE_DIR}\n${sources_lines}\n")
+    set_target_properties(${target} PROPERTIES LORVEN_TRANSLATED_SOURCES_LIST ${sources_list})
+
+    set(checks "")
+    foreach(ts_file ${arg_TS_FILES})
+        get_filename_component(ts_file ${ts_file} ABSOLUTE)
+        get_filename_component(ts_name ${ts_file} NAME_WE)
+        file(RELATIVE_PATH ts_shown ${PROJECT_SOURCE_DIR} ${ts_file})
+        set(checked ${PROJECT_BINARY_DIR}/translations/${ts_name}.checked)
+        add_custom_command(OUTPUT ${checked}
+            COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
+                    -DTS_FILE=${ts_file}
+                    -DSOURCE_LIST=${sources_list}
+                    -DWORK_FILE=${PROJECT_BINARY_DIR}/translations/${ts_name}.ts
+                    -P ${LORVEN_CHECK_TRANSLATIONS_SCRIPT}
+            COMMAND ${CMAKE_COMMAND} -E touch ${checked}
+            DEPENDS ${ts_file} ${sources} ${LORVEN_CHECK_TRANSLATIONS_SCRIPT}
+            COMMENT "Checking that ${ts_shown} translates every text"
+            VERBATIM)
+        list(APPEND checks ${checked})
+    endforeach()
+    add_custom_target(${target}_translation_check DEPENDS ${checks})
+    add_dependencies(${target} ${target}_translation_check)
+endfunction()
