@@ -106,12 +106,17 @@ private:
 
     // Hands an event to the handler installed before this one, or to the platform: Qt reaches the
     // platform's bridge only through QAccessible::updateAccessibility() with no handler installed.
+    // That call would also apply a table's model change to the table's accessible objects a second
+    // time (Qt does so before it calls the handler), and Qt 6.4's bridge on Linux ignores the event:
+    // a table's model change goes only to a handler installed before. The windows hold no tables.
     static void passOn(QAccessibleEvent* event)
     {
         if (previous_ != nullptr) {
             previous_(event);
             return;
         }
+        if (event->type() == QAccessible::TableModelChanged)
+            return;
         const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(self);
