@@ -125,7 +125,6 @@ class AccessibilityTest : public QObject {
 
     Program project;
     BoxWatch boxes;
-    QByteArray savedLocale;
 
     Ui::TForm1& ui() { return Form1->ui(); }
 
@@ -158,8 +157,6 @@ private slots:
         QVERIFY(QAccessible::isActive());
         // The recorder stands where the platform's bridge would: behind every handler the program installs.
         QAccessible::installUpdateHandler(&recordEvent);
-        savedLocale = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "ru_RU.UTF-8");
     }
     void init() { start({QStringLiteral("ru-RU")}); }
     void cleanup()
@@ -167,11 +164,7 @@ private slots:
         project.reset();
         QCOMPARE(boxes.takeUnexpected(), QStringList());
     }
-    void cleanupTestCase()
-    {
-        installTranslations({QStringLiteral("C")});
-        qputenv("LC_ALL", savedLocale);
-    }
+    void cleanupTestCase() { installTranslations({QStringLiteral("C")}); }
 
     void a_field_is_announced_before_its_caret_data()
     {
