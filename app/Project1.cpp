@@ -2,6 +2,7 @@
 
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
+#include "shell/Accessibility.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -91,6 +92,7 @@ void prepareApplication()
         {QStringLiteral("Microsoft Sans Serif"), systemSans, QStringLiteral("DejaVu Sans")});
     ReadDecimalSeparator();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lorven.Lorven"));
+    installAccessibleFocusOrder();
 }
 
 void setProgramIcon()

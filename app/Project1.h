@@ -68,7 +68,7 @@ private:
 };
 
 // Settings of the whole application that come before the first window: the stand-in for the
-// window font where it is missing, and the decimal separator.
+// window font where it is missing, the decimal separator, and the focus announced before the caret.
 void prepareApplication();
 
 // The program's icon for its windows, in every size; set once the main window's first frame is out.

@@ -70,7 +70,14 @@ void TForm1::updateSeparatorCaption()
 {
     const QString separator = QString::fromStdString(DecimalSeparator());
     ui_->BitBtn11->setText(separator);
-    ui_->BitBtn11->setAccessibleName(separator);
+    // A screen reader reads a lone "," or "." as a punctuation mark, or at a low punctuation level not
+    // at all: the name says what the button enters.
+    QString name = tr("Десятичный разделитель");
+    if (separator == u",")
+        name = tr("Десятичная запятая");
+    else if (separator == u".")
+        name = tr("Десятичная точка");
+    ui_->BitBtn11->setAccessibleName(name);
 }
 
 // Entry: each digit button appends its digit, the comma button the decimal separator.

@@ -278,6 +278,38 @@ It takes no arguments: its windows are worked with the mouse and the keyboard
         <source>Руководство пользователя</source>
         <translation>User&apos;s guide</translation>
     </message>
+    <message>
+        <source>Сложить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Вычесть</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>Умножить</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Разделить</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Вычислить</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Возвести в степень</source>
+        <translation>Raise to a power</translation>
+    </message>
+    <message>
+        <source>Процент</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Сменить знак</source>
+        <translation>Change sign</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -413,6 +445,10 @@ press enter once more&quot;.
 All wishes are welcome at the address:
 lorven-feedback@example.org</translation>
     </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -454,6 +490,21 @@ lorven-feedback@example.org</translation>
     <message>
         <source>Вычислить корни</source>
         <translation>Find roots</translation>
+    </message>
+</context>
+<context>
+    <name>lorven::TForm1</name>
+    <message>
+        <source>Десятичный разделитель</source>
+        <translation>Decimal separator</translation>
+    </message>
+    <message>
+        <source>Десятичная запятая</source>
+        <translation>Decimal comma</translation>
+    </message>
+    <message>
+        <source>Десятичная точка</source>
+        <translation>Decimal point</translation>
     </message>
 </context>
 <context>

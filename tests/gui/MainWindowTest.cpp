@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -155,10 +156,14 @@ private slots:
             QVERIFY2(button->autoDefault(), "Enter on a focused button presses it");
             QVERIFY(!button->isDefault());
         }
-        // Screen readers name every control.
+        // Screen readers name every control: by its caption, or by what it does where the caption is
+        // signs read out one by one.
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
-        const QString expectedName = name == "Edit1" ? QStringLiteral("Дисплей") : caption;
+        const QHash<QString, QString> namedApart{{QStringLiteral("Edit1"), QStringLiteral("Дисплей")},
+            {QStringLiteral("BitBtn11"), QStringLiteral("Десятичная запятая")},
+            {QStringLiteral("BitBtn20"), QStringLiteral("Сменить знак")}};
+        const QString expectedName = namedApart.value(name, caption);
         if (!expectedName.isEmpty())
             QCOMPARE(accessible->text(QAccessible::Name), expectedName);
         else
