@@ -26,7 +26,7 @@ public:
 
     // Entry: appends a digit or the decimal separator to the display text, as it stands.
     void append(std::string_view character);
-    // "Очистить": empties the display and starts the clear cue; no register changes.
+    // Clear (the clear button, Escape): empties the display and starts the clear cue; no register changes.
     void clear();
 
     // The operators "+", "-", "*", "/", "^", "%": keep the shown number and the operator.
