@@ -52,8 +52,6 @@ public:
     void storeMemory(int cell);
     void recallMemory(int cell);
 
-    TextField& display() { return display_; }
-
 private:
     TextField& display_;
     std::array<TextField*, 3> memory_;

@@ -9,6 +9,7 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "shell/CueWave.h"
+#include "shell/DeferredCues.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
