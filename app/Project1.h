@@ -5,10 +5,9 @@
 // the main window the three windows its menu shows, and the quadratic equation window the main display
 // (the main window's own field) and the main window to bring to the front.
 
-#include "core/Cues.h"
+#include "shell/DeferredCues.h"
 
 #include <QObject>
-#include <QString>
 
 #include <memory>
 
@@ -18,31 +17,6 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
-
-// The sound cues, played by the cue library (liblorven_cues.so, with libcanberra and what it needs),
-// which open() loads once the main window's first frame is out, or the first cue asked for before that.
-// The cue files are looked for relative to the program: share/lorven/cues beside its bin folder where it
-// is installed, cues/ beside it in the build tree. When the library cannot be loaded the program runs on
-// and a cue is the desktop's default beep.
-class DeferredCues final : public CueSink {
-public:
-    DeferredCues();
-    ~DeferredCues() override;
-    void play(Cue cue) override;
-    // Loads the library and makes the player, which reads the cue files' lengths and connects to the
-    // sound server on a thread of its own; once. False when the library cannot be loaded.
-    bool open();
-    bool isOpen() const { return player_ != nullptr; }
-    // The player the library made, null before open() (for the tools that watch it).
-    CueSink* player() const { return player_.get(); }
-
-    // The folder of the cue files for a program in programDirectory.
-    static QString cueDirectory(const QString& programDirectory);
-
-private:
-    std::unique_ptr<CueSink> player_;
-    bool tried_ = false;
-};
 
 class Project1 final : public QObject {
     Q_OBJECT

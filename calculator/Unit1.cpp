@@ -132,42 +132,54 @@ void TForm1::N5Click(QObject*)
 void TForm1::N16Click(QObject*) { shownForms_.binary->showForm(); }
 void TForm1::N21Click(QObject*) { shownForms_.help->showForm(); }
 
+namespace {
+
+// The control whose handler a key runs, passed to it as the sender.
+template <auto control> QObject* senderOf(Ui::TForm1& ui) { return ui.*control; }
+
+// The key map: a typed character runs the handler of a button or a menu item, as a click on it does.
+struct KeyBinding {
+    char16_t key;
+    void (TForm1::*handler)(QObject* Sender);
+    QObject* (*sender)(Ui::TForm1& ui);
+};
+
+constexpr KeyBinding keyMap[] = {
+    {u'1', &TForm1::BitBtn1Click, senderOf<&Ui::TForm1::BitBtn1>},
+    {u'2', &TForm1::BitBtn2Click, senderOf<&Ui::TForm1::BitBtn2>},
+    {u'3', &TForm1::BitBtn3Click, senderOf<&Ui::TForm1::BitBtn3>},
+    {u'4', &TForm1::BitBtn4Click, senderOf<&Ui::TForm1::BitBtn4>},
+    {u'5', &TForm1::BitBtn5Click, senderOf<&Ui::TForm1::BitBtn5>},
+    {u'6', &TForm1::BitBtn6Click, senderOf<&Ui::TForm1::BitBtn6>},
+    {u'7', &TForm1::BitBtn7Click, senderOf<&Ui::TForm1::BitBtn7>},
+    {u'8', &TForm1::BitBtn8Click, senderOf<&Ui::TForm1::BitBtn8>},
+    {u'9', &TForm1::BitBtn9Click, senderOf<&Ui::TForm1::BitBtn9>},
+    {u'0', &TForm1::BitBtn10Click, senderOf<&Ui::TForm1::BitBtn10>},
+    {u',', &TForm1::BitBtn11Click, senderOf<&Ui::TForm1::BitBtn11>},
+    {u'+', &TForm1::BitBtn12Click, senderOf<&Ui::TForm1::BitBtn12>},
+    {u'-', &TForm1::BitBtn13Click, senderOf<&Ui::TForm1::BitBtn13>},
+    {u'*', &TForm1::BitBtn14Click, senderOf<&Ui::TForm1::BitBtn14>},
+    {u'/', &TForm1::BitBtn15Click, senderOf<&Ui::TForm1::BitBtn15>},
+    {u'\r', &TForm1::BitBtn16Click, senderOf<&Ui::TForm1::BitBtn16>},
+    {u'\x1b', &TForm1::BitBtn17Click, senderOf<&Ui::TForm1::BitBtn17>},
+    {u'^', &TForm1::BitBtn18Click, senderOf<&Ui::TForm1::BitBtn18>},
+    {u'%', &TForm1::BitBtn19Click, senderOf<&Ui::TForm1::BitBtn19>},
+    {u'z', &TForm1::BitBtn20Click, senderOf<&Ui::TForm1::BitBtn20>},
+    {u'!', &TForm1::N11Click, senderOf<&Ui::TForm1::N11>},
+};
+
+} // namespace
+
 void TForm1::FormKeyPress(QObject*, QChar& Key)
 {
-    const char16_t key = Key.unicode();
-    if (key == u'z')
-        BitBtn20Click(ui_->BitBtn20);
-    else if (key == u'!')
-        N11Click(ui_->N11);
-    else if (key >= u'1' && key <= u'9') {
-        using Handler = void (TForm1::*)(QObject*);
-        static constexpr Handler digits[] = {&TForm1::BitBtn1Click, &TForm1::BitBtn2Click, &TForm1::BitBtn3Click,
-            &TForm1::BitBtn4Click, &TForm1::BitBtn5Click, &TForm1::BitBtn6Click, &TForm1::BitBtn7Click,
-            &TForm1::BitBtn8Click, &TForm1::BitBtn9Click};
-        QPushButton* const buttons[] = {ui_->BitBtn1, ui_->BitBtn2, ui_->BitBtn3, ui_->BitBtn4, ui_->BitBtn5,
-            ui_->BitBtn6, ui_->BitBtn7, ui_->BitBtn8, ui_->BitBtn9};
-        const int index = key - u'1';
-        (this->*digits[index])(buttons[index]);
-    } else if (key == u'0')
-        BitBtn10Click(ui_->BitBtn10);
-    else if (key == u',' || (key == u'.' && DecimalSeparator() == "."))
-        BitBtn11Click(ui_->BitBtn11); // "." is the separator key of users whose separator it is
-    else if (key == u'+')
-        BitBtn12Click(ui_->BitBtn12);
-    else if (key == u'-')
-        BitBtn13Click(ui_->BitBtn13);
-    else if (key == u'*')
-        BitBtn14Click(ui_->BitBtn14);
-    else if (key == u'/')
-        BitBtn15Click(ui_->BitBtn15);
-    else if (key == u'\r')
-        BitBtn16Click(ui_->BitBtn16);
-    else if (key == u'\x1b')
-        BitBtn17Click(ui_->BitBtn17);
-    else if (key == u'^')
-        BitBtn18Click(ui_->BitBtn18);
-    else if (key == u'%')
-        BitBtn19Click(ui_->BitBtn19);
+    // "." is the separator key of users whose separator it is: then it is read as ",".
+    const char16_t key = Key == u'.' && DecimalSeparator() == "." ? u',' : Key.unicode();
+    for (const KeyBinding& binding : keyMap) {
+        if (binding.key == key) {
+            (this->*binding.handler)(binding.sender(*ui_));
+            return;
+        }
+    }
 }
 
 } // namespace lorven

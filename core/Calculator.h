@@ -26,7 +26,7 @@ public:
 
     // Entry: appends a digit or the decimal separator to the display text, as it stands.
     void append(std::string_view character);
-    // "Очистить": empties the display and starts the clear cue; no register changes.
+    // Clear (the clear button, Escape): empties the display and starts the clear cue; no register changes.
     void clear();
 
     // The operators "+", "-", "*", "/", "^", "%": keep the shown number and the operator.
@@ -51,8 +51,6 @@ public:
     // Memory cells 0 to 2: the display text is copied in, or copied back whole.
     void storeMemory(int cell);
     void recallMemory(int cell);
-
-    TextField& display() { return display_; }
 
 private:
     TextField& display_;

@@ -2,10 +2,11 @@
 // the factorial and the sign change.
 //
 // Each one reads the shown number into a value of its own, so that the operands of a pending operation
-// stay as the operator command left them (9 + 16, square root, = gives 13). The steps run in a fixed
-// order, and the order decides what a fault leaves behind: the square root clears the display before it
-// computes, so the root of a negative number leaves the display empty; the tangent computes before it
-// clears, so a tangent of 90 leaves the angle shown. LastResult is written only by a successful store.
+// stay as the operator command left them (9 + 16, square root, = gives 13). When the display is cleared
+// decides what a fault leaves behind, and each command names it (applyToShownNumber): the square root
+// clears the display before it computes, so the root of a negative number leaves the display empty; the
+// tangent computes before it clears, so a tangent of 90 leaves the angle shown. LastResult is written
+// only by a successful store.
 #include "core/Calculator.h"
 
 #include "core/CheckedMath.h"
@@ -101,90 +102,91 @@ double factorialOf(std::int32_t count)
     return checkedStore(std::ldexp(static_cast<Extended>(significand), static_cast<int>(exponent)));
 }
 
+// When a single-value function clears the display: before it computes, so that a fault leaves the
+// display empty, or after, so that a fault leaves the number shown.
+enum class Clear { BeforeComputing, AfterComputing };
+
+using SingleValueFunction = Extended (*)(double value);
+
+// The steps of a single-value function: the shown number is read into a value of its own; the display is
+// cleared before or after the function's value is computed and stored in LastResult (a fault at the
+// reading, the computation or the store ends the steps there); then the result is shown.
+void applyToShownNumber(TextField& display, double& lastResult, Clear clear, SingleValueFunction function)
+{
+    const double value = checkedStore(ParseReal(display.text()));
+    if (clear == Clear::BeforeComputing)
+        display.clear();
+    storeInto(lastResult, function(value));
+    if (clear == Clear::AfterComputing)
+        display.clear();
+    display.setText(FormatReal(lastResult));
+}
+
+Extended squareRootOf(double value) { return checkedSqrt(value); }
+
+Extended sineOf(double angle) { return sineCosineDegrees(angle).sine; }
+
+Extended cosineOf(double angle) { return sineCosineDegrees(angle).cosine; }
+
+// An odd multiple of 90° has the cosine 0 exactly: a division by zero.
+Extended tangentOf(double angle)
+{
+    const SineCosine sc = sineCosineDegrees(angle);
+    return checkedDivide(sc.sine, sc.cosine) + 0.0L; // 0, never -0
+}
+
+// A multiple of 180° has the sine 0 exactly: a division by zero. An angle so small that the quotient
+// leaves the double range overflows in the store.
+Extended cotangentOf(double angle)
+{
+    const SineCosine sc = sineCosineDegrees(angle);
+    return checkedDivide(sc.cosine, sc.sine) + 0.0L; // 0, never -0
+}
+
+Extended arcsineOf(double value)
+{
+    if (std::fabs(value) > 1)
+        throw EInvalidOp();
+    return std::asin(static_cast<Extended>(value)) * degreesPerRadian;
+}
+
+Extended arccosineOf(double value)
+{
+    if (std::fabs(value) > 1)
+        throw EInvalidOp();
+    return std::acos(static_cast<Extended>(value)) * degreesPerRadian;
+}
+
+Extended arctangentOf(double value) { return std::atan(static_cast<Extended>(value)) * degreesPerRadian; }
+
+// The angle of the point (value, 1): in (0°, 180°), 90° for 0 of either sign, and no cancellation for
+// large values, where π/2 − arctan would lose the digits.
+Extended arccotangentOf(double value)
+{
+    const Extended radians = value == 0 ? pi / 2 : std::atan2(1.0L, static_cast<Extended>(value));
+    return radians * degreesPerRadian;
+}
+
 } // namespace
 
+// The square root and the sine clear the display before they compute; the others after.
 void Calculator::squareRoot()
 {
-    const double value = checkedStore(ParseReal(display_.text()));
-    display_.clear();
-    storeInto(registers.LastResult, checkedSqrt(value));
-    display_.setText(FormatReal(registers.LastResult));
+    applyToShownNumber(display_, registers.LastResult, Clear::BeforeComputing, squareRootOf);
 }
-
-void Calculator::sine()
-{
-    const double angle = checkedStore(ParseReal(display_.text()));
-    display_.clear();
-    storeInto(registers.LastResult, sineCosineDegrees(angle).sine);
-    display_.setText(FormatReal(registers.LastResult));
-}
-
-void Calculator::cosine()
-{
-    const double angle = checkedStore(ParseReal(display_.text()));
-    storeInto(registers.LastResult, sineCosineDegrees(angle).cosine);
-    display_.clear();
-    display_.setText(FormatReal(registers.LastResult));
-}
-
-void Calculator::tangent()
-{
-    const double angle = checkedStore(ParseReal(display_.text()));
-    const SineCosine sc = sineCosineDegrees(angle);
-    // An odd multiple of 90° has the cosine 0 exactly: a division by zero.
-    storeInto(registers.LastResult, checkedDivide(sc.sine, sc.cosine) + 0.0L); // 0, never -0
-    display_.clear();
-    display_.setText(FormatReal(registers.LastResult));
-}
-
-void Calculator::cotangent()
-{
-    const double angle = checkedStore(ParseReal(display_.text()));
-    const SineCosine sc = sineCosineDegrees(angle);
-    // A multiple of 180° has the sine 0 exactly: a division by zero. An angle so small that the
-    // quotient leaves the double range overflows in the store.
-    storeInto(registers.LastResult, checkedDivide(sc.cosine, sc.sine) + 0.0L); // 0, never -0
-    display_.clear();
-    display_.setText(FormatReal(registers.LastResult));
-}
-
-void Calculator::arcsine()
-{
-    const double value = checkedStore(ParseReal(display_.text()));
-    if (std::fabs(value) > 1)
-        throw EInvalidOp();
-    storeInto(registers.LastResult, std::asin(static_cast<Extended>(value)) * degreesPerRadian);
-    display_.clear();
-    display_.setText(FormatReal(registers.LastResult));
-}
-
-void Calculator::arccosine()
-{
-    const double value = checkedStore(ParseReal(display_.text()));
-    if (std::fabs(value) > 1)
-        throw EInvalidOp();
-    storeInto(registers.LastResult, std::acos(static_cast<Extended>(value)) * degreesPerRadian);
-    display_.clear();
-    display_.setText(FormatReal(registers.LastResult));
-}
-
+void Calculator::sine() { applyToShownNumber(display_, registers.LastResult, Clear::BeforeComputing, sineOf); }
+void Calculator::cosine() { applyToShownNumber(display_, registers.LastResult, Clear::AfterComputing, cosineOf); }
+void Calculator::tangent() { applyToShownNumber(display_, registers.LastResult, Clear::AfterComputing, tangentOf); }
+void Calculator::cotangent() { applyToShownNumber(display_, registers.LastResult, Clear::AfterComputing, cotangentOf); }
+void Calculator::arcsine() { applyToShownNumber(display_, registers.LastResult, Clear::AfterComputing, arcsineOf); }
+void Calculator::arccosine() { applyToShownNumber(display_, registers.LastResult, Clear::AfterComputing, arccosineOf); }
 void Calculator::arctangent()
 {
-    const double value = checkedStore(ParseReal(display_.text()));
-    storeInto(registers.LastResult, std::atan(static_cast<Extended>(value)) * degreesPerRadian);
-    display_.clear();
-    display_.setText(FormatReal(registers.LastResult));
+    applyToShownNumber(display_, registers.LastResult, Clear::AfterComputing, arctangentOf);
 }
-
 void Calculator::arccotangent()
 {
-    const double value = checkedStore(ParseReal(display_.text()));
-    // The angle of the point (value, 1): in (0°, 180°), 90° for 0 of either sign, and no cancellation
-    // for large values, where π/2 − arctan would lose the digits.
-    const Extended radians = value == 0 ? pi / 2 : std::atan2(1.0L, static_cast<Extended>(value));
-    storeInto(registers.LastResult, radians * degreesPerRadian);
-    display_.clear();
-    display_.setText(FormatReal(registers.LastResult));
+    applyToShownNumber(display_, registers.LastResult, Clear::AfterComputing, arccotangentOf);
 }
 
 void Calculator::factorial()

@@ -26,7 +26,7 @@ Extended discriminant(double a, double b, double c)
 
 } // namespace
 
-std::string quadraticRootsText(std::string_view textA, std::string_view textB, std::string_view textC)
+std::vector<double> quadraticRoots(std::string_view textA, std::string_view textB, std::string_view textC)
 {
     // Each coefficient is read and stored before the next text is looked at.
     const double A = checkedStore(ParseReal(textA));
@@ -37,12 +37,10 @@ std::string quadraticRootsText(std::string_view textA, std::string_view textB, s
     const double D = checkedStore(exactD); // the case is chosen by the discriminant as a double
 
     if (D < 0)
-        return std::string(noRealRootsText);
+        return {};
 
-    if (D == 0) {
-        const double root = checkedStore(checkedDivide(-Extended(B), 2 * Extended(A)));
-        return FormatReal(root);
-    }
+    if (D == 0)
+        return {checkedStore(checkedDivide(-Extended(B), 2 * Extended(A)))};
 
     if (A == 0) {
         // No second-degree term: the first root's division by 2·A is a division by zero. Its dividend
@@ -59,7 +57,7 @@ std::string quadraticRootsText(std::string_view textA, std::string_view textB, s
     // The first root is the one of −B + √D: q / A when B < 0, C / q otherwise.
     const double first = checkedStore(B < 0 ? viaA : viaC);
     const double second = checkedStore(B < 0 ? viaC : viaA);
-    return FormatReal(first) + " " + FormatReal(second);
+    return {first, second};
 }
 
 } // namespace lorven

@@ -14,15 +14,4 @@ public:
     void clear() { setText(std::string()); }
 };
 
-// A text field that is only a string.
-class StringField final : public TextField {
-public:
-    explicit StringField(std::string text = {}) : text_(std::move(text)) { }
-    std::string text() const override { return text_; }
-    void setText(const std::string& text) override { text_ = text; }
-
-private:
-    std::string text_;
-};
-
 } // namespace lorven

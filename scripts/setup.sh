@@ -14,7 +14,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-translations-l10n
-    libcanberra-dev libcanberra-pulse libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-base-private-dev
+    libcanberra-dev libcanberra-pulse libsndfile1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-base-private-dev
     "$@"
 )
 

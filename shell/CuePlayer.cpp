@@ -277,7 +277,7 @@ CuePlayer::CuePlayer(const std::filesystem::path& cueDirectory) : shared_(std::m
         CueFile& file = shared_->files[i];
         const std::filesystem::path path = cueDirectory / cueNames[i].file;
         file.path = path.string();
-        if (const std::optional<CueWave> wave = readPcmWaveFile(path)) {
+        if (const std::optional<CueWave> wave = readCueWaveFile(path)) {
             file.decodable = true;
             file.length = wave->duration();
         }

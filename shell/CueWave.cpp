@@ -1,27 +1,21 @@
 #include "shell/CueWave.h"
 
-#include <cstdio>
+#include <sndfile.h>
+
+#include <cstring>
 #include <memory>
-#include <string>
+#include <system_error>
 
 namespace lorven {
 
 namespace {
 
-constexpr std::uint16_t pcmFormatTag = 1;
 // A cue is a fraction of a second; a file far larger than that is not one of ours.
 constexpr std::uintmax_t largestCueFile = 16u << 20;
 
-std::uint16_t u16At(std::string_view bytes, std::size_t at)
-{
-    return static_cast<std::uint16_t>(
-        static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
-std::uint32_t u32At(std::string_view bytes, std::size_t at)
-{
-    return static_cast<std::uint32_t>(u16At(bytes, at)) | static_cast<std::uint32_t>(u16At(bytes, at + 2)) << 16;
-}
+struct CloseSoundFile {
+    void operator()(SNDFILE* file) const { sf_close(file); }
+};
 
 } // namespace
 
@@ -32,63 +26,34 @@ std::chrono::microseconds CueWave::duration() const
     return std::chrono::microseconds{static_cast<std::int64_t>(frames * 1000000 / static_cast<std::uint64_t>(rate))};
 }
 
-std::optional<CueWave> readPcmWave(std::string_view file)
-{
-    if (file.size() < 12 || file.substr(0, 4) != "RIFF" || file.substr(8, 4) != "WAVE")
-        return std::nullopt;
-    std::optional<CueWave> format;
-    std::size_t at = 12;
-    while (at + 8 <= file.size()) {
-        const std::string_view id = file.substr(at, 4);
-        const std::uint64_t size = u32At(file, at + 4);
-        const std::size_t body = at + 8;
-        if (size > file.size() - body)
-            return std::nullopt; // a chunk runs past the end of the file
-        if (id == "fmt ") {
-            if (size < 16)
-                return std::nullopt;
-            const std::uint16_t tag = u16At(file, body);
-            const std::uint16_t channels = u16At(file, body + 2);
-            const std::uint32_t rate = u32At(file, body + 4);
-            const std::uint16_t blockAlign = u16At(file, body + 12);
-            const std::uint16_t bits = u16At(file, body + 14);
-            if (tag != pcmFormatTag || bits != 16 || (channels != 1 && channels != 2) || rate < 8000 || rate > 192000
-                || blockAlign != channels * 2)
-                return std::nullopt;
-            format = CueWave{channels, static_cast<int>(rate), 0};
-        } else if (id == "data") {
-            if (!format)
-                return std::nullopt; // the format must come before the samples
-            format->frames = size / static_cast<std::uint64_t>(format->channels * 2);
-            if (format->frames == 0)
-                return std::nullopt;
-            return format;
-        }
-        at = body + static_cast<std::size_t>(size) + (size % 2); // chunks are padded to an even length
-    }
-    return std::nullopt;
-}
-
-std::optional<CueWave> readPcmWaveFile(const std::filesystem::path& path)
+std::optional<CueWave> readCueWaveFile(const std::filesystem::path& path)
 {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > largestCueFile)
         return std::nullopt;
-    // C's streams rather than C++'s: reading three small files is no reason to set up the C++ locales.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    // libsndfile reads the header and keeps its complaints to itself (sf_strerror), printing nothing.
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, CloseSoundFile> file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file)
         return std::nullopt;
-    std::string bytes;
-    char buffer[4096];
-    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
-        bytes.append(buffer, got);
-        if (bytes.size() > largestCueFile)
-            return std::nullopt; // it grew since it was measured
-    }
-    if (std::ferror(file.get()))
+    // What libcanberra plays from our cues: 16-bit PCM in a plain WAV file (not the extensible kind).
+    const int kind = info.format & SF_FORMAT_TYPEMASK;
+    const int sampleFormat = info.format & SF_FORMAT_SUBMASK;
+    if (kind != SF_FORMAT_WAV || sampleFormat != SF_FORMAT_PCM_16 || (info.channels != 1 && info.channels != 2)
+        || info.samplerate < 8000 || info.samplerate > 192000 || info.frames <= 0)
         return std::nullopt;
-    return readPcmWave(bytes);
+    // A file cut short inside its samples: libsndfile reads the frames that are there, but libcanberra
+    // uploads the size the data chunk declares and would wait for the rest. Such a file is damaged.
+    SF_CHUNK_INFO data{};
+    std::memcpy(data.id, "data", 4);
+    data.id_size = 4;
+    SF_CHUNK_ITERATOR* const chunk = sf_get_chunk_iterator(file.get(), &data); // freed with the file
+    const std::uint64_t frames = static_cast<std::uint64_t>(info.frames);
+    if (chunk == nullptr || sf_get_chunk_size(chunk, &data) != SF_ERR_NO_ERROR
+        || data.datalen / (static_cast<std::uint64_t>(info.channels) * 2) != frames)
+        return std::nullopt;
+    return CueWave{info.channels, info.samplerate, frames};
 }
 
 } // namespace lorven

@@ -1,29 +1,27 @@
 #pragma once
-// Reads the program's cue files: RIFF/WAVE with 16-bit integer PCM, mono or stereo. Qt-free.
+// Reads what the player needs to know of the program's cue files, through libsndfile. Qt-free.
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 
 namespace lorven {
 
-// What the player needs to know of a cue file: its shape and so how long it plays.
+// The shape of a cue file, and so how long it plays.
 struct CueWave {
     int channels = 0;
     int rate = 0; // frames per second
-    std::uint64_t frames = 0; // whole frames in the data chunk
+    std::uint64_t frames = 0; // whole frames of samples
 
     // How long the samples play.
     std::chrono::microseconds duration() const;
 };
 
-// The shape of a WAV file of 16-bit integer PCM with one or two channels, or nothing when the file is
-// anything else (another sample format, damaged, cut short, no samples).
-std::optional<CueWave> readPcmWave(std::string_view file);
-
-// The same, read from a file on disk; nothing when it cannot be read or is larger than a cue can be.
-std::optional<CueWave> readPcmWaveFile(const std::filesystem::path& path);
+// The shape of a cue file as libsndfile reads it, when it is one that the player plays: a WAV file of
+// 16-bit integer PCM with one or two channels, holding at least one frame. Nothing when libsndfile
+// cannot read the file (missing, damaged, no sound file at all), when it is of another kind or sample
+// format, has no samples, or is larger than a cue can be. Reports nothing.
+std::optional<CueWave> readCueWaveFile(const std::filesystem::path& path);
 
 } // namespace lorven

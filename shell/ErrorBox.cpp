@@ -1,7 +1,5 @@
 #include "shell/ErrorBox.h"
 
-#include "shell/Guard.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <string_view>
 
 namespace lorven {
 
@@ -84,24 +83,20 @@ void showErrorBox(const QString& text)
     }
 }
 
+// The box for a message, shown and closed; never throws.
+void reportMessage(std::string_view message) noexcept
+{
+    try {
+        showErrorBox(messageWithPeriod(QString::fromUtf8(message.data(), qsizetype(message.size()))));
+    } catch (...) {
+        std::fputs("lorven: the error box could not be shown\n", stderr);
+    }
+}
+
 } // namespace
 
-void ReportFault(const Exception& fault) noexcept
-{
-    try {
-        showErrorBox(messageWithPeriod(QString::fromStdString(fault.message())));
-    } catch (...) {
-        std::fputs("lorven: the error box could not be shown\n", stderr);
-    }
-}
+void ReportFault(const Exception& fault) noexcept { reportMessage(fault.message()); }
 
-void ReportUnexpected(const char* what) noexcept
-{
-    try {
-        showErrorBox(messageWithPeriod(QString::fromUtf8(what)));
-    } catch (...) {
-        std::fputs("lorven: the error box could not be shown\n", stderr);
-    }
-}
+void ReportUnexpected(const char* what) noexcept { reportMessage(what); }
 
 } // namespace lorven

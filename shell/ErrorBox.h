@@ -1,9 +1,18 @@
 #pragma once
-// The error box that ReportFault shows, and the texts it is made of.
+// The error box: ReportFault and ReportUnexpected show it, and the texts it is made of.
+
+#include "core/Faults.h"
 
 #include <QString>
 
 namespace lorven {
+
+// Shows the error box for a fault and returns when the user has closed it. Never throws.
+void ReportFault(const Exception& fault) noexcept;
+
+// Reports something that is not one of the program's fault kinds (a bug, or std::bad_alloc) in the same
+// box, with its text. Never throws.
+void ReportUnexpected(const char* what) noexcept;
 
 // The box's text: the message, with "." appended when its last character's code is above that of ".".
 QString messageWithPeriod(const QString& message);

@@ -4,17 +4,12 @@
 // call other handlers call them directly, so a fault ends them all and is reported once.
 
 #include "core/Faults.h"
+#include "shell/ErrorBox.h"
 
 #include <exception>
 #include <utility>
 
 namespace lorven {
-
-// Shows the error box for a fault and returns when the user has closed it. Never throws.
-void ReportFault(const Exception& fault) noexcept;
-
-// Reports something that is not one of the program's fault kinds (a bug, or std::bad_alloc).
-void ReportUnexpected(const char* what) noexcept;
 
 template <typename Handler> void guarded(Handler&& handler) noexcept
 {

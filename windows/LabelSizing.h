@@ -14,7 +14,7 @@ inline void growAutoSizeLabels(QWidget* form)
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (!label->property("AutoSize").toBool())
             continue;
-        label->ensurePolished(); // the window's style sheet gives the label its font
+        label->ensurePolished(); // the style polishes it now, not when it is first shown
         const int textWidth = label->sizeHint().width();
         if (textWidth > label->width())
             label->resize(textWidth, label->height());

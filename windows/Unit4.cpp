@@ -1,5 +1,6 @@
 #include "windows/Unit4.h"
 
+#include "core/NumberText.h"
 #include "core/QuadraticEquation.h"
 #include "ui_Unit4.h"
 #include "windows/LabelSizing.h"
@@ -7,6 +8,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+
+#include <string>
+#include <vector>
 
 namespace lorven {
 
@@ -49,10 +53,21 @@ void TForm4::Button1Click(QObject*)
     // fault below finds the main window active and the error box gives the activation back to it.
     mainForm_.showForm();
     activateNow(&mainForm_);
-    const std::string roots = quadraticRootsText(
+    const std::vector<double> roots = quadraticRoots(
         ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(), ui_->Edit3->text().toStdString());
-    // An equation without real roots is answered with a sentence, written in the interface language.
-    display_.setText(roots == noRealRootsText ? tr("Данное уравнение не имеет решения").toStdString() : roots);
+    // The roots as numbers are shown, separated by a space; an equation without a real root is answered
+    // with a sentence in the interface language.
+    if (roots.empty()) {
+        display_.setText(tr("Данное уравнение не имеет решения").toStdString());
+        return;
+    }
+    std::string shown;
+    for (double root : roots) {
+        if (!shown.empty())
+            shown += ' ';
+        shown += FormatReal(root);
+    }
+    display_.setText(shown);
 }
 
 void TForm4::FormKeyPress(QObject*, QChar& Key)

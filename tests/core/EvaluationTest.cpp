@@ -127,6 +127,37 @@ TEST_F(Evaluation, EveryEvaluationStartsTheCompleteCueFirstAndClearStartsItsOwn)
     EXPECT_EQ(desk.cues.played, (std::vector<Cue>{Cue::Complete, Cue::Clear}));
 }
 
+// "=" starts its cue before it reads the display: a text that is not a number, or a number beyond the
+// double range, faults after the cue has started, and nothing else has changed.
+TEST_F(Evaluation, EqualsStartsItsCueBeforeTheDisplayFaults)
+{
+    const struct {
+        const char* display;
+        const char* message;
+    } rows[] = {
+        {"abc", "'abc' is not a valid floating point value"},
+        {"1,2,3", "'1,2,3' is not a valid floating point value"},
+        {"5 x", "'5 x' is not a valid floating point value"},
+        {"-", "'-' is not a valid floating point value"},
+        {"1E400", "Floating point overflow"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.display);
+        Desk desk;
+        desk.run("7+");
+        desk.display.start(row.display);
+        try {
+            desk.press("=");
+            ADD_FAILURE() << "no fault";
+        } catch (const Exception& fault) {
+            EXPECT_EQ(fault.message(), row.message);
+            EXPECT_EQ(desk.cues.played, std::vector<Cue>{Cue::Complete}) << "the cue had not started at the fault";
+        }
+        EXPECT_EQ(desk.display.text(), row.display);
+        expectRegisters(desk.calculator.registers, '+', 7, 0, 0);
+    }
+}
+
 namespace {
 
 enum class Kind { Convert, InvalidOp, ZeroDivide, Overflow };

@@ -1,4 +1,4 @@
-// The quadratic equation's computation: from the three coefficient texts to the display text, with the
+// The quadratic equation's computation: from the three coefficient texts to the real roots, with the
 // faults and the order in which the texts are read.
 #include "core/QuadraticEquation.h"
 
@@ -9,6 +9,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 using namespace lorven;
 
@@ -44,12 +45,25 @@ const char* nameOf(Kind kind)
     return "";
 }
 
+// The roots to the 15 significant digits that the display shows them with (FormatReal), separated by
+// a space; "no root" for none.
+std::string toFifteenDigits(const std::vector<double>& roots)
+{
+    if (roots.empty())
+        return "no root";
+    std::string text;
+    for (double root : roots)
+        text += (text.empty() ? "" : " ") + FormatReal(root);
+    return text;
+}
+
+std::string solved(const Coefficients& row) { return toFifteenDigits(quadraticRoots(row.a, row.b, row.c)); }
+
 // Runs the computation and tells which fault kind ended it, with its message.
 std::string faultOf(const Coefficients& row, std::string& message)
 {
     try {
-        const std::string shown = quadraticRootsText(row.a, row.b, row.c);
-        return "no fault, shown '" + shown + "'";
+        return "no fault, roots '" + solved(row) + "'";
     } catch (const EConvertError& fault) {
         message = fault.message();
         return "EConvertError";
@@ -67,7 +81,7 @@ std::string faultOf(const Coefficients& row, std::string& message)
 
 } // namespace
 
-TEST_F(QuadraticEquation, WorkedRowsGiveTheirDisplayTexts)
+TEST_F(QuadraticEquation, WorkedRowsGiveTheirRoots)
 {
     const struct {
         Coefficients coefficients;
@@ -85,17 +99,37 @@ TEST_F(QuadraticEquation, WorkedRowsGiveTheirDisplayTexts)
         {{"1", "-2", "1"}, "1"},
         {{"4", "4", "1"}, "-0,5"},
         {{"1", "0", "0"}, "0"}, // a root of -0 shows as 0
-        {{"1", "0", "1"}, "Данное уравнение не имеет решения"},
+        {{"1", "0", "1"}, "no root"},
         // Spaces, signs and exponents as ParseReal reads them.
         {{" 1 ", "+5", "6E0"}, "-2 -3"},
         {{"1", "-0", "-4"}, "2 -2"},
         {{"-1", "0", "4"}, "-2 2"},
         {{"1E-100", "0", "-4E-100"}, "2 -2"},
         {{"2", "0", "0"}, "0"},
-        {{"1", "2", "5"}, "Данное уравнение не имеет решения"},
+        {{"1", "2", "5"}, "no root"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(quadraticRootsText(row.coefficients.a, row.coefficients.b, row.coefficients.c), row.shown)
+        EXPECT_EQ(solved(row.coefficients), row.shown) << describe(row.coefficients);
+}
+
+// The roots as the doubles they are stored into: two with the root of −B + √D first, one, or none.
+TEST_F(QuadraticEquation, RootsComeAsNumbersInTheirOrder)
+{
+    const struct {
+        Coefficients coefficients;
+        std::vector<double> roots;
+    } rows[] = {
+        {{"1", "-3", "2"}, {2, 1}},
+        {{"-1", "-5", "-6"}, {-3, -2}},
+        {{"2", "-3", "1"}, {1, 0.5}},
+        {{"1", "0", "-2"}, {1.4142135623730951, -1.4142135623730951}},
+        {{"1", "-2", "1"}, {1}},
+        {{"4", "4", "1"}, {-0.5}},
+        {{"1", "0", "1"}, {}},
+        {{"1", "2", "5"}, {}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(quadraticRoots(row.coefficients.a, row.coefficients.b, row.coefficients.c), row.roots)
             << describe(row.coefficients);
 }
 
@@ -118,19 +152,18 @@ TEST_F(QuadraticEquation, RootsAreRightToFifteenDigitsWhereTheTextbookFormulaCan
         {{"1", "0,2", "0,01"}, "-0,0999999990502336 -0,100000000949766"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(quadraticRootsText(row.coefficients.a, row.coefficients.b, row.coefficients.c), row.shown)
-            << describe(row.coefficients);
+        EXPECT_EQ(solved(row.coefficients), row.shown) << describe(row.coefficients);
 }
 
 TEST_F(QuadraticEquation, OneRootOnlyWhenTheDiscriminantIsExactlyZero)
 {
     // B = −2^-25 and C = 2^-52: B² = 4AC exactly, so one root, −B / 2A = 2^-26.
-    EXPECT_EQ(quadraticRootsText(
-                  "1", "-0,0000000298023223876953125", "0,0000000000000002220446049250313080847263336181640625"),
-        "1,49011611938477E-8");
+    EXPECT_EQ(
+        quadraticRoots("1", "-0,0000000298023223876953125", "0,0000000000000002220446049250313080847263336181640625"),
+        std::vector<double>{0x1p-26});
     // A difference of one unit in the last place of C makes two roots.
-    EXPECT_EQ(quadraticRootsText("1", "-2", "1,0000000000000002"), "Данное уравнение не имеет решения");
-    EXPECT_EQ(quadraticRootsText("1", "-2", "0,99999999999999989"), "1,00000001053671 0,999999989463288");
+    EXPECT_EQ(quadraticRoots("1", "-2", "1,0000000000000002"), std::vector<double>{});
+    EXPECT_EQ(solved({"1", "-2", "0,99999999999999989"}), "1,00000001053671 0,999999989463288");
 }
 
 TEST_F(QuadraticEquation, FaultsEndTheComputationAtTheFirstFailingStep)
@@ -179,11 +212,11 @@ TEST_F(QuadraticEquation, FaultsEndTheComputationAtTheFirstFailingStep)
     }
 }
 
-TEST_F(QuadraticEquation, ResultsFollowTheDecimalSeparator)
+TEST_F(QuadraticEquation, CoefficientsAreReadWithTheDecimalSeparator)
 {
     SetDecimalSeparator(".");
-    EXPECT_EQ(quadraticRootsText("2", "-3", "1"), "1 0.5");
-    EXPECT_EQ(quadraticRootsText("0.5", "-1.5", "1"), "2 1");
+    EXPECT_EQ(quadraticRoots("2", "-3", "1"), (std::vector<double>{1, 0.5}));
+    EXPECT_EQ(quadraticRoots("0.5", "-1.5", "1"), (std::vector<double>{2, 1}));
     std::string message;
     EXPECT_EQ(faultOf({"0,5", "1", "1"}, message), "EConvertError");
     EXPECT_EQ(message, "'0,5' is not a valid floating point value");

@@ -9,6 +9,7 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "shell/CueWave.h"
+#include "shell/DeferredCues.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
@@ -85,6 +86,19 @@ QByteArray makeWave(const WaveSpec& shape)
     return file + body;
 }
 
+// A Sun AU file of 16-bit PCM: a sound file that libsndfile reads, but not one that the player plays.
+QByteArray sunAudio()
+{
+    QByteArray file = ".snd";
+    const quint32 header[] = {24, 882, 3, 44100, 1}; // data offset, data size, 16-bit PCM, rate, channels
+    for (quint32 field : header) {
+        char bytes[4];
+        qToBigEndian(field, bytes);
+        file.append(bytes, 4);
+    }
+    return file + QByteArray(882, '\x11');
+}
+
 QByteArray listChunkOfOddSize()
 {
     QByteArray chunk = "LIST";
@@ -95,7 +109,17 @@ QByteArray listChunkOfOddSize()
 
 QString cueFolder() { return lorven::DeferredCues::cueDirectory(QCoreApplication::applicationDirPath()); }
 
-std::string_view viewOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+// The bytes as a cue file on disk, read as the player reads it.
+std::optional<lorven::CueWave> readWaveBytes(const QByteArray& bytes)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("cue.wav"));
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    return lorven::readCueWaveFile(QFile::encodeName(path).toStdString());
+}
 
 std::chrono::microseconds sinceStart(const QElapsedTimer& clock)
 {
@@ -234,6 +258,7 @@ void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm_data()
     QTest::newRow("data cut short") << makeWave(cutShort) << false << 0 << 0 << 0;
     QTest::newRow("header only") << makeWave(mono).left(20) << false << 0 << 0 << 0;
     QTest::newRow("not RIFF") << QByteArray("ID3\x04 not a wave at all, just bytes") << false << 0 << 0 << 0;
+    QTest::newRow("Sun AU") << sunAudio() << false << 0 << 0 << 0;
     QTest::newRow("empty") << QByteArray() << false << 0 << 0 << 0;
 }
 
@@ -245,7 +270,7 @@ void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm()
     QFETCH(int, rate);
     QFETCH(int, frames);
 
-    const std::optional<lorven::CueWave> wave = lorven::readPcmWave(viewOf(file));
+    const std::optional<lorven::CueWave> wave = readWaveBytes(file);
     QCOMPARE(wave.has_value(), taken);
     if (!taken) {
         return;
@@ -262,7 +287,7 @@ void CuePlayerTest::the_player_reads_every_cue_length_from_its_file()
     for (Cue cue : {Cue::Zoomout, Cue::Clear, Cue::Complete}) {
         QFile file(QDir(cueFolder()).filePath(QString::fromLatin1(CuePlayer::fileName(cue))));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto wave = lorven::readPcmWave(viewOf(file.readAll()));
+        const auto wave = readWaveBytes(file.readAll());
         QVERIFY2(wave.has_value(), CuePlayer::fileName(cue));
         QVERIFY(player.hasFile(cue));
         QCOMPARE(player.lengthOf(cue).count(), wave->duration().count());

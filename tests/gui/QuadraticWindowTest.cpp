@@ -351,6 +351,19 @@ private slots:
         QVERIFY(registersUntouched(Form1->registers()));
     }
 
+    void the_roots_are_shown_with_the_decimal_separator()
+    {
+        project.start(".");
+        QVERIFY(openWindow());
+        typeCoefficients("2", "-3", "1");
+        clickButton();
+        QCOMPARE(display(), QStringLiteral("1 0.5"));
+        QVERIFY(waitActive(Form4));
+        typeCoefficients("4", "4", "1");
+        clickButton();
+        QCOMPARE(display(), QStringLiteral("-0.5"));
+    }
+
     void other_keys_only_do_their_ordinary_work_in_the_field()
     {
         ui().Edit2->setFocus(Qt::TabFocusReason);

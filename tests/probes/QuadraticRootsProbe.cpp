@@ -4,7 +4,8 @@
 // line, three tab-separated fields:
 //   the bit patterns (16 hex digits) of A, B and C as stored into doubles, separated by spaces, with
 //   "-" for a text that does not give a double;
-//   the display text of quadraticRootsText, or "FAULT " and the fault kind;
+//   the roots of quadraticRoots as the window shows them (FormatReal, separated by a space), "NO ROOT"
+//   for none, or "FAULT " and the fault kind;
 //   the same for the textbook formula (−B ± √D) / 2A in extended precision, for comparison only.
 // The decimal separator is ".".
 #include "core/CheckedMath.h"
@@ -25,6 +26,18 @@
 using namespace lorven;
 
 namespace {
+
+const std::string noRoot = "NO ROOT";
+
+std::string shown(const std::vector<double>& roots)
+{
+    if (roots.empty())
+        return noRoot;
+    std::string text;
+    for (double root : roots)
+        text += (text.empty() ? "" : " ") + FormatReal(root);
+    return text;
+}
 
 std::string outcomeOf(const std::function<std::string()>& computation)
 {
@@ -64,7 +77,7 @@ std::string textbookRootsText(const std::string& textA, const std::string& textB
     const double C = checkedStore(ParseReal(textC));
     const double D = checkedStore(Extended(B) * B - (4 * Extended(A)) * C);
     if (D < 0)
-        return std::string(noRealRootsText);
+        return noRoot;
     if (D == 0)
         return FormatReal(checkedStore(checkedDivide(-Extended(B), 2 * Extended(A))));
     const Extended rootOfD = std::sqrt(Extended(D));
@@ -100,7 +113,7 @@ int main()
             continue;
         }
         std::cout << storedPattern(texts[0]) << ' ' << storedPattern(texts[1]) << ' ' << storedPattern(texts[2]) << '\t'
-                  << outcomeOf([&] { return quadraticRootsText(texts[0], texts[1], texts[2]); }) << '\t'
+                  << outcomeOf([&] { return shown(quadraticRoots(texts[0], texts[1], texts[2])); }) << '\t'
                   << outcomeOf([&] { return textbookRootsText(texts[0], texts[1], texts[2]); }) << '\n';
     }
     return 0;

@@ -11,7 +11,7 @@ stores exactly that double (the probe echoes the stored bits, and they are compa
 
 The expected outcome is decided with exact rational arithmetic (fractions): the discriminant
 D = B² − 4AC, rounded once to a double, chooses the case (beyond the double range: EOverflow;
-negative: the sentence; zero: one root −B/2A; positive: two roots, the one of −B + √D first).
+negative: no root; zero: one root −B/2A; positive: two roots, the one of −B + √D first).
 A = 0 faults as the division by 2·A does: EInvalidOp when the dividend (−B + |B| for two roots,
 −B for one) is zero, EZeroDivide otherwise. A root beyond the double range faults EOverflow.
 The roots are computed with the decimal module at a precision that is raised until two
@@ -36,7 +36,7 @@ from fractions import Fraction
 
 sys.set_int_max_str_digits(0)
 
-SENTENCE = "Данное уравнение не имеет решения"
+NO_ROOT = "NO ROOT"  # what the probe prints for an equation without a real root
 MIN_NORMAL = 2.0 ** -1022
 TOLERANCE_UNITS = Decimal(1)  # one unit of the 15th significant digit
 
@@ -175,14 +175,14 @@ def two_roots(a, b, c, d):
 
 
 def expected_outcome(a, b, c):
-    """("fault", kind) / ("sentence",) / ("roots", [exact roots as decimals])."""
+    """("fault", kind) / ("no root",) / ("roots", [exact roots as decimals])."""
     A, B, C = Fraction(a), Fraction(b), Fraction(c)
     d = B * B - 4 * A * C
     stored_d = to_double(d)
     if stored_d is None:
         return ("fault", "EOverflow")
     if stored_d < 0:
-        return ("sentence",)
+        return ("no root",)
     if stored_d == 0:
         if a == 0:
             return ("fault", "EInvalidOp" if b == 0 else "EZeroDivide")
@@ -216,11 +216,11 @@ def judge(outcome, expectation):
     if expectation[0] == "fault":
         want = "FAULT " + expectation[1]
         return (None if outcome == want else f"expected {want}"), None, 0
-    if expectation[0] == "sentence":
-        return (None if outcome == SENTENCE else "expected the sentence"), None, 0
+    if expectation[0] == "no root":
+        return (None if outcome == NO_ROOT else "expected no root"), None, 0
     exact = expectation[1]
     parts = outcome.split(" ")
-    if len(parts) != len(exact) or outcome.startswith("FAULT") or outcome == SENTENCE:
+    if len(parts) != len(exact) or outcome.startswith("FAULT") or outcome == NO_ROOT:
         return f"expected {len(exact)} root(s) near {[format(x, '.17g') for x in exact]}", None, 0
     worst = Decimal(0)
     unmeasured = 0
