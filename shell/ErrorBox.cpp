@@ -1,5 +1,6 @@
 #include "shell/ErrorBox.h"
 
+#include "shell/Activation.h"
 #include "shell/Guard.h"
 
 #include <QAbstractButton>
@@ -8,7 +9,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -71,16 +74,31 @@ void showErrorBox(const QString& text)
     QPointer<QWidget> activeWindow = QApplication::activeWindow();
     QPointer<QWidget> focused = activeWindow ? activeWindow->focusWidget() : nullptr;
 
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), shownText(text), QMessageBox::Ok, activeWindow);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText); // a quoted text is shown as typed, never as markup
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    {
+        QMessageBox box(QMessageBox::Critical, applicationTitle(), shownText(text), QMessageBox::Ok, activeWindow);
+        box.setObjectName(QStringLiteral("ErrorBox"));
+        box.setTextFormat(Qt::PlainText); // a quoted text is shown as typed, never as markup
+        box.setWindowModality(Qt::ApplicationModal);
+        // A window system may hand the keyboard to a window the box blocks (a click on it moves the
+        // focus there on Wayland): the activation goes back to the box, so that Enter and Esc close it.
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* window) {
+            if (window == nullptr || window == box.windowHandle() || !box.isVisible())
+                return;
+            QTimer::singleShot(0, &box, [&box] {
+                if (box.isVisible() && !box.isActiveWindow())
+                    requestActivation(&box);
+            });
+        });
+        box.exec();
+        // The box and its native window are gone before anything is activated: Qt's Wayland plugin
+        // may still hold the closed box as its focus window, and an activation then used it.
+    }
 
     if (activeWindow) {
-        activeWindow->activateWindow();
+        // The focus goes back into the window now, and comes to the control when the window is active.
         if (focused)
             focused->setFocus(Qt::OtherFocusReason);
+        requestActivation(activeWindow);
     }
 }
 
