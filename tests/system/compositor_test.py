@@ -69,7 +69,7 @@ def rerun_unprivileged(args):
     work = tempfile.mkdtemp(prefix="lorven-compositor-")
     os.chown(work, NOBODY, NOBODY)
     try:
-        env = {key: value for key, value in os.environ.items() if key in ("PATH", "LANG", "LC_ALL", "LANGUAGE") or key.startswith("LORVEN_")}
+        env = {key: value for key, value in os.environ.items() if key in ("PATH", "LANG", "LC_ALL", "LANGUAGE")}
         env["HOME"] = work
         command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", sys.executable,
                    os.path.abspath(__file__), "--work", work] + args
@@ -111,7 +111,6 @@ class Session:
 
     def start_sway(self):
         config = os.path.join(self.work, "sway.config")
-        floating_rule = os.environ.get("LORVEN_TEST_SWAY_RULE", 'for_window [app_id=".*"] floating enable')
         with open(config, "w") as file:
             file.write(f"""output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]} position 0 0
 xwayland disable
@@ -119,8 +118,6 @@ xwayland disable
 focus_on_window_activation smart
 default_border none
 default_floating_border none
-# Every window keeps its own size, as on a desktop that does not tile.
-{floating_rule}
 """)
         self.env.update(WLR_BACKENDS="headless", WLR_RENDERER="pixman", WLR_LIBINPUT_NO_DEVICES="1")
         self.env.pop("DISPLAY", None)
@@ -142,13 +139,26 @@ default_floating_border none
 
     def start_xvfb(self):
         self.env.pop("WAYLAND_DISPLAY", None)
-        read, write = os.pipe()
-        self.spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                            "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        number = wait_for("Xvfb's display", lambda: os.read(read, 64).strip())
-        os.close(read)
-        self.env["DISPLAY"] = ":" + number.decode()
+        # A display number nobody uses; another X server that takes it first makes this one end, and
+        # the next number is tried.
+        for number in range(70, 170):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            xvfb = self.spawn("xvfb", ["Xvfb", f":{number}", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                                       "-nolisten", "tcp"])
+            self.env["DISPLAY"] = f":{number}"
+
+            def up():
+                if xvfb.poll() is not None:
+                    return "ended"
+                probe = subprocess.run(["xprop", "-root", "-len", "0", "_NET_WORKAREA"], env=self.env,
+                                       capture_output=True)
+                return "up" if probe.returncode == 0 else None
+
+            if wait_for("Xvfb", up) == "up":
+                break
+        else:
+            raise Failure("no free X display number")
         self.spawn("openbox", ["openbox", "--sm-disable"])
         # openbox has taken the screen once it names itself on the root window.
         wait_for("openbox", lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
@@ -200,7 +210,7 @@ default_floating_border none
 
     def send(self, command):
         if self.verbose:
-            print("    input:", command, flush=True)
+            print(f"    {time.monotonic():.2f} input: {command}", flush=True)
         if self.platform == "wayland":
             self.input.stdin.write(command + "\n")
             self.input.stdin.flush()
@@ -215,7 +225,7 @@ default_floating_border none
             xdotool = ["key", rest]
         elif verb in ("click", "click-together"):
             x, y = rest.split()
-            xdotool = ["mousemove", "--sync", x, y, "mousedown", "1"]
+            xdotool = ["mousemove", x, y, "mousedown", "1"]
             if verb == "click":
                 xdotool += ["sleep", "0.05"]
             xdotool += ["mouseup", "1"]
@@ -520,7 +530,7 @@ class Cases:
                 ok = self.ok_button(box)
                 self.click_main_window_beside(box)
                 self.s.alive()
-                self.click(ok, box.get_name(), together=os.environ.get("LORVEN_TEST_TOGETHER", "1") == "1")
+                self.click(ok, box.get_name(), together=True)
                 self.focus_on_display()
                 self.s.send("type 5")
                 self.expect_display("05")
@@ -560,10 +570,12 @@ class Cases:
             if result.returncode != 0:
                 raise Failure("swaymsg kill failed: " + result.stderr.decode())
         else:
+            # openbox closes the active window politely on Alt+F4: first the quadratic window, which
+            # covers the main window, then the main window, which is active again.
+            self.s.send("key alt+F4")
             main = self.a.main_window()
-            self.click(self.display(), MAIN_TITLE_PREFIX)
             wait_for("the main window to be active", lambda: self.a.Atspi.StateType.ACTIVE in self.a.states(main))
-            self.s.send("key alt+F4")  # openbox closes the active window politely
+            self.s.send("key alt+F4")
         try:
             status = self.s.program.wait(timeout=DEADLINE)
         except subprocess.TimeoutExpired:
@@ -619,6 +631,8 @@ def run(options):
     except Failure as failure:
         failures += 1
         print(f"FAIL {options.platform}: {failure}", flush=True)
+        for name in session.logs:
+            print(f"--- {name}:\n{session.read_log(name)}", flush=True)
     except Exception:
         failures += 1
         traceback.print_exc()
