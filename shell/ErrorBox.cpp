@@ -79,16 +79,19 @@ void showErrorBox(const QString& text)
         box.setObjectName(QStringLiteral("ErrorBox"));
         box.setTextFormat(Qt::PlainText); // a quoted text is shown as typed, never as markup
         box.setWindowModality(Qt::ApplicationModal);
-        // A window system may hand the keyboard to a window the box blocks (a click on it moves the
-        // focus there on Wayland): the activation goes back to the box, so that Enter and Esc close it.
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* window) {
-            if (window == nullptr || window == box.windowHandle() || !box.isVisible())
-                return;
-            QTimer::singleShot(0, &box, [&box] {
-                if (box.isVisible() && !box.isActiveWindow())
-                    requestActivation(&box);
+        // A Wayland compositor may hand the keyboard to a window the box blocks (a click on it moves the
+        // focus there): the activation goes back to the box, so that Enter and Esc close it. On X11 Qt
+        // relays the focus to the box itself.
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb"))) {
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* window) {
+                if (window == nullptr || window == box.windowHandle() || !box.isVisible())
+                    return;
+                QTimer::singleShot(0, &box, [&box] {
+                    if (box.isVisible() && !box.isActiveWindow())
+                        requestActivation(&box);
+                });
             });
-        });
+        }
         box.exec();
         // The box and its native window are gone before anything is activated: Qt's Wayland plugin
         // may still hold the closed box as its focus window, and an activation then used it.

@@ -139,26 +139,15 @@ default_floating_border none
 
     def start_xvfb(self):
         self.env.pop("WAYLAND_DISPLAY", None)
-        # A display number nobody uses; another X server that takes it first makes this one end, and
-        # the next number is tried.
-        for number in range(70, 170):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-                continue
-            xvfb = self.spawn("xvfb", ["Xvfb", f":{number}", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                                       "-nolisten", "tcp"])
-            self.env["DISPLAY"] = f":{number}"
-
-            def up():
-                if xvfb.poll() is not None:
-                    return "ended"
-                probe = subprocess.run(["xprop", "-root", "-len", "0", "_NET_WORKAREA"], env=self.env,
-                                       capture_output=True)
-                return "up" if probe.returncode == 0 else None
-
-            if wait_for("Xvfb", up) == "up":
-                break
-        else:
-            raise Failure("no free X display number")
+        read, write = os.pipe()
+        xvfb = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                                   "-nolisten", "tcp"], pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            number = numbers.readline().strip()  # the free display number Xvfb took
+        if not number:
+            raise Failure("Xvfb did not start:\n" + self.read_log("xvfb"))
+        self.env["DISPLAY"] = ":" + number
         self.spawn("openbox", ["openbox", "--sm-disable"])
         # openbox has taken the screen once it names itself on the root window.
         wait_for("openbox", lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
@@ -401,7 +390,20 @@ class Cases:
         return self.a.text(self.display())
 
     def expect_display(self, text):
-        wait_for(f"the display to show {text!r}", lambda: self.display_text() == text or None)
+        try:
+            wait_for(f"the display to show {text!r}", lambda: self.display_text() == text or None)
+        except Failure:
+            raise Failure(f"the display shows {self.display_text()!r}, not {text!r}; {self.where()}")
+
+    def where(self):
+        """Where the keyboard is, for a failure's message."""
+        if self.s.platform == "wayland":
+            system = f"the compositor: {self.s.windows()}"
+        else:
+            focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.s.env,
+                                   capture_output=True, text=True)
+            system = f"X focus: {focus.stdout.strip() or focus.stderr.strip()}"
+        return f"AT-SPI: {self.a.focused()}, box {'open' if self.a.box() else 'closed'}; {system}"
 
     def focus_on_display(self):
         """The main window is active with the display focused, also in the compositor's eyes."""
@@ -421,8 +423,7 @@ class Cases:
         try:
             wait_for("the focus on the display of the active main window", check)
         except Failure:
-            raise Failure(f"the focus is not on the display: AT-SPI says {self.a.focused()}, "
-                          f"the compositor {self.s.windows()}")
+            raise Failure(f"the focus is not on the display: {self.where()}")
 
     def window_rect(self, title_start):
         if self.s.platform != "wayland":
@@ -461,7 +462,7 @@ class Cases:
         try:
             wait_for("the box to be active again", check)
         except Failure:
-            raise Failure(f"the box is not active: AT-SPI says {self.a.focused()}, the compositor {self.s.windows()}")
+            raise Failure(f"the box is not active: {self.where()}")
 
     def ok_button(self, box):
         return wait_for("the box's OK button", lambda: self.a.find(box, "push button", "OK"))
