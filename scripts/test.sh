@@ -31,7 +31,8 @@ if ((${#steps[@]} == 0)); then
 fi
 
 scripts/setup.sh python3 pulseaudio pulseaudio-utils sound-theme-freedesktop locales qalc xvfb xauth desktop-file-utils appstream dpkg-dev file \
-    debhelper lintian man-db git clang libclang-rt-14-dev clang-format
+    debhelper lintian man-db git clang libclang-rt-14-dev clang-format \
+    sway qt6-wayland dbus at-spi2-core gir1.2-atspi-2.0 python3-gi openbox xdotool x11-utils
 
 # The separator tests start the program under Russian and English regional settings.
 scripts/locales.sh || echo "The tests that need these locales are skipped."
