@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -68,6 +69,29 @@ void cancelModes()
     }
 }
 
+// Puts the focus on a control when its window next becomes active, once.
+class FocusReturn final : public QObject {
+public:
+    FocusReturn(QWidget* window, QWidget* control) : QObject(window), control_(control)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            if (control_ && control_->isVisible())
+                control_->setFocus(Qt::ActiveWindowFocusReason);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> control_;
+};
+
 void showErrorBox(const QString& text)
 {
     cancelModes();
@@ -98,10 +122,18 @@ void showErrorBox(const QString& text)
     }
 
     if (activeWindow) {
-        // The focus goes back into the window now, and comes to the control when the window is active.
         if (focused)
             focused->setFocus(Qt::OtherFocusReason);
-        requestActivation(activeWindow);
+        if (!activeWindow->isActiveWindow()) {
+            // The window system activates the window when it gets there; the focus goes back to the
+            // control then, whatever Qt did with it meanwhile.
+            if (focused)
+                new FocusReturn(activeWindow, focused);
+            // An X11 window manager gives the focus back to the box's parent itself; asking as well made
+            // Qt lose track of the active window now and then (the keys then went nowhere).
+            if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
+                requestActivation(activeWindow);
+        }
     }
 }
 

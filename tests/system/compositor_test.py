@@ -96,6 +96,7 @@ class Session:
         self.input = None
         self.logs = {}
         self.verbose = False
+        self.activation = "smart"
 
     def log(self, name):
         self.logs[name] = os.path.join(self.work, name + ".log")
@@ -114,8 +115,9 @@ class Session:
         with open(config, "w") as file:
             file.write(f"""output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]} position 0 0
 xwayland disable
-# As GNOME and KDE: a window that asks to be activated is, when it belongs to the focused program.
-focus_on_window_activation smart
+# smart, as GNOME and KDE: a window that asks to be activated is, when it belongs to the focused
+# program; urgent, sway's default: every request is refused and the window only marked urgent.
+focus_on_window_activation {self.activation}
 default_border none
 default_floating_border none
 """)
@@ -598,6 +600,7 @@ class Cases:
 def run(options):
     session = Session(options.work, options.platform, options.program, options.input)
     session.verbose = options.verbose
+    session.activation = options.activation
     failures = 0
     try:
         if options.platform == "wayland":
@@ -649,6 +652,8 @@ def main():
     parser.add_argument("--platform", choices=("wayland", "xcb"), required=True)
     parser.add_argument("--repeat", type=int, default=25)
     parser.add_argument("--work")
+    parser.add_argument("--activation", choices=("smart", "urgent"), default="smart",
+                        help="what sway does when a window asks to be activated")
     parser.add_argument("--verbose", action="store_true", help="print every key and click sent")
     parser.add_argument("cases", nargs="*")
     options, rest = parser.parse_known_args()

@@ -85,8 +85,7 @@ static int sendKeymap(void)
 // The key (evdev code) and whether Shift is needed for a keysym, from the keymap's first layout.
 static int findKey(xkb_keysym_t symbol, uint32_t* code, int* shifted)
 {
-    for (xkb_keycode_t keycode = xkb_keymap_min_keycode(keymap); keycode <= xkb_keymap_max_keycode(keymap);
-         ++keycode) {
+    for (xkb_keycode_t keycode = xkb_keymap_min_keycode(keymap); keycode <= xkb_keymap_max_keycode(keymap); ++keycode) {
         for (xkb_level_index_t level = 0; level < 2; ++level) {
             const xkb_keysym_t* symbols;
             const int count = xkb_keymap_key_get_syms_by_level(keymap, keycode, 0, level, &symbols);
@@ -113,7 +112,8 @@ static void pressKey(uint32_t code, uint32_t modifiers)
     static const struct {
         const char* name;
         uint32_t code;
-    } modifierKeys[] = {{XKB_MOD_NAME_SHIFT, KEY_LEFTSHIFT}, {XKB_MOD_NAME_CTRL, KEY_LEFTCTRL}, {XKB_MOD_NAME_ALT, KEY_LEFTALT}};
+    } modifierKeys[]
+        = {{XKB_MOD_NAME_SHIFT, KEY_LEFTSHIFT}, {XKB_MOD_NAME_CTRL, KEY_LEFTCTRL}, {XKB_MOD_NAME_ALT, KEY_LEFTALT}};
     uint32_t held = 0;
     for (size_t i = 0; i < sizeof modifierKeys / sizeof *modifierKeys; ++i) {
         const uint32_t mask = modifierMask(modifierKeys[i].name);
