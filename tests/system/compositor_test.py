@@ -97,6 +97,7 @@ class Session:
         self.logs = {}
         self.verbose = False
         self.activation = "smart"
+        self.program_env = {}
 
     def log(self, name):
         self.logs[name] = os.path.join(self.work, name + ".log")
@@ -229,6 +230,7 @@ default_floating_border none
     def start_program(self):
         env = dict(self.env)
         env.update(QT_QPA_PLATFORM=self.platform, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+        env.update(self.program_env)
         env.pop("LANGUAGE", None)
         self.stdout = os.path.join(self.work, "program.stdout")
         self.stderr = os.path.join(self.work, "program.stderr")
@@ -532,7 +534,8 @@ class Cases:
                 box = self.open_box()
                 ok = self.ok_button(box)
                 self.click_main_window_beside(box)
-                self.s.alive()
+                # The box is in front and takes the keys again (as the user sees it), then the quick OK.
+                self.box_is_active(box)
                 self.click(ok, box.get_name(), together=True)
                 self.focus_on_display()
                 self.s.send("type 5")
@@ -601,6 +604,7 @@ def run(options):
     session = Session(options.work, options.platform, options.program, options.input)
     session.verbose = options.verbose
     session.activation = options.activation
+    session.program_env = dict(item.split("=", 1) for item in options.program_env)
     failures = 0
     try:
         if options.platform == "wayland":
@@ -652,6 +656,8 @@ def main():
     parser.add_argument("--platform", choices=("wayland", "xcb"), required=True)
     parser.add_argument("--repeat", type=int, default=25)
     parser.add_argument("--work")
+    parser.add_argument("--program-env", action="append", default=[], metavar="NAME=VALUE",
+                        help="an environment variable for the program (QT_LOGGING_RULES=... to see what Qt does)")
     parser.add_argument("--activation", choices=("smart", "urgent"), default="smart",
                         help="what sway does when a window asks to be activated")
     parser.add_argument("--verbose", action="store_true", help="print every key and click sent")
