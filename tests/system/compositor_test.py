@@ -11,7 +11,8 @@ the compositor's window tree, polling with deadlines. Every case ends with the p
 printed on its output and, at the very end, exit status 0 after the main window is closed.
 
 Run as root, everything runs under the unprivileged user nobody (sway refuses root), in a temporary
-folder of its own. Exit status 0 when every case passed.
+folder of its own. Exit status 0 when every case passed. --verbose prints every key and click sent;
+--activation urgent makes sway refuse every activation request, as its default does.
 """
 
 import argparse
@@ -143,8 +144,8 @@ default_floating_border none
     def start_xvfb(self):
         self.env.pop("WAYLAND_DISPLAY", None)
         read, write = os.pipe()
-        xvfb = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                                   "-nolisten", "tcp"], pass_fds=(write,))
+        self.spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                            "-nolisten", "tcp"], pass_fds=(write,))
         os.close(write)
         with os.fdopen(read) as numbers:
             number = numbers.readline().strip()  # the free display number Xvfb took
@@ -447,9 +448,7 @@ class Cases:
         self.s.send("type 1/0")
         self.s.send("key Return")
         box = wait_for("the error box", self.a.box)
-        label = wait_for("the box's text", lambda: self.a.find(box, "label", BOX_TEXT))
-        if label is None:
-            raise Failure("the box does not show its text")
+        wait_for(f"the box's text {BOX_TEXT!r}", lambda: self.a.find(box, "label", BOX_TEXT))
         if self.s.platform == "wayland":
             wait_for("the box to have the compositor's focus",
                      lambda: any(focus and title == box.get_name() for title, rect, focus in self.s.windows()))
