@@ -398,10 +398,12 @@ class Cases:
         try:
             wait_for(f"the display to show {text!r}", lambda: self.display_text() == text or None)
         except Failure:
-            raise Failure(f"the display shows {self.display_text()!r}, not {text!r}; {self.where()}")
+            where = self.where()
+            raise Failure(f"the display shows {self.display_text()!r}, not {text!r}; {where}")
 
     def where(self):
-        """Where the keyboard is, for a failure's message."""
+        """Where the keyboard is, for a failure's message; fails at once when the program has ended."""
+        self.s.alive()
         if self.s.platform == "wayland":
             system = f"the compositor: {self.s.windows()}"
         else:
