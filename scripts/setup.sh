@@ -15,6 +15,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-translations-l10n
     libcanberra-dev libcanberra-pulse libsndfile1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-base-private-dev
+    libwayland-dev libwayland-bin libxkbcommon-dev # the virtual keyboard and pointer of the window-system test
     "$@"
 )
 

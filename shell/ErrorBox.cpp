@@ -1,12 +1,17 @@
 #include "shell/ErrorBox.h"
 
+#include "shell/Activation.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <string_view>
@@ -64,22 +69,71 @@ void cancelModes()
     }
 }
 
+// Puts the focus on a control when its window next becomes active, once.
+class FocusReturn final : public QObject {
+public:
+    FocusReturn(QWidget* window, QWidget* control) : QObject(window), control_(control)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            if (control_ && control_->isVisible())
+                control_->setFocus(Qt::ActiveWindowFocusReason);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> control_;
+};
+
 void showErrorBox(const QString& text)
 {
     cancelModes();
     QPointer<QWidget> activeWindow = QApplication::activeWindow();
     QPointer<QWidget> focused = activeWindow ? activeWindow->focusWidget() : nullptr;
 
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), shownText(text), QMessageBox::Ok, activeWindow);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText); // a quoted text is shown as typed, never as markup
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    {
+        QMessageBox box(QMessageBox::Critical, applicationTitle(), shownText(text), QMessageBox::Ok, activeWindow);
+        box.setObjectName(QStringLiteral("ErrorBox"));
+        box.setTextFormat(Qt::PlainText); // a quoted text is shown as typed, never as markup
+        box.setWindowModality(Qt::ApplicationModal);
+        // A Wayland compositor may hand the keyboard to a window the box blocks (a click on it moves the
+        // focus there): the activation goes back to the box, so that Enter and Esc close it. On X11 Qt
+        // relays the focus to the box itself.
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb"))) {
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* window) {
+                if (window == nullptr || window == box.windowHandle() || !box.isVisible())
+                    return;
+                QTimer::singleShot(0, &box, [&box] {
+                    if (box.isVisible() && !box.isActiveWindow())
+                        requestActivation(&box);
+                });
+            });
+        }
+        box.exec();
+        // The box and its native window are gone before anything is activated: Qt's Wayland plugin
+        // may still hold the closed box as its focus window, and an activation then used it.
+    }
 
     if (activeWindow) {
-        activeWindow->activateWindow();
         if (focused)
             focused->setFocus(Qt::OtherFocusReason);
+        if (!activeWindow->isActiveWindow()) {
+            // The window system activates the window when it gets there; the focus goes back to the
+            // control then, whatever Qt did with it meanwhile.
+            if (focused)
+                new FocusReturn(activeWindow, focused);
+            // An X11 window manager gives the focus back to the box's parent itself; asking as well made
+            // Qt lose track of the active window now and then (the keys then went nowhere).
+            if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
+                requestActivation(activeWindow);
+        }
     }
 }
 

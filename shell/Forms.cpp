@@ -1,5 +1,6 @@
 #include "shell/Forms.h"
 
+#include "shell/Activation.h"
 #include "shell/Guard.h"
 
 #include <QAbstractButton>
@@ -42,7 +43,7 @@ void TForm::showForm()
     if (isMinimized())
         showNormal();
     raise();
-    activateWindow();
+    requestActivation(this);
 }
 
 bool TForm::keyPreview() const { return property(keyPreviewProperty).toBool(); }

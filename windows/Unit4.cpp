@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/QuadraticEquation.h"
+#include "shell/Activation.h"
 #include "ui_Unit4.h"
 #include "windows/LabelSizing.h"
 
@@ -23,7 +24,7 @@ namespace {
 // passed. Where the window system answers at once (offscreen), one pass is enough.
 void activateNow(QWidget* window)
 {
-    window->activateWindow();
+    requestActivation(window);
     const QDeadlineTimer deadline(200);
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -1,0 +1,16 @@
+#pragma once
+// Asking the window system to activate a window of ours, on every window system.
+//
+// On X11 the request goes to the window manager. On Wayland a client may only ask: Qt asks the
+// compositor for an activation (xdg-activation) in the name of its focus window, and the compositor
+// may refuse, which is harmless. Without a live focus window there is nothing to ask with, and the
+// compositor itself gives the focus back when a box closes.
+
+class QWidget;
+
+namespace lorven {
+
+// Asks for the window of widget to be activated; returns at once.
+void requestActivation(QWidget* widget);
+
+} // namespace lorven
