@@ -3,6 +3,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "shell/Accessibility.h"
+#include "shell/StartupTrace.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -51,6 +52,7 @@ void setProgramIcon()
 Project1::Project1()
 {
     prepareApplication();
+    startupMark("prepared");
 
     // Sees every event of the program: the main window's first exposure, and a change of the regional
     // settings, which applies to the next conversion (shown texts stay).
@@ -59,15 +61,20 @@ Project1::Project1()
     form1_ = std::make_unique<TForm1>(cues_);
     form1_->setMainForm(true);
     Form1 = form1_.get();
+    startupMark("Form1-made");
     Form1->showForm();
+    startupMark("Form1-shown");
 
     form3_ = std::make_unique<TForm3>();
     Form3 = form3_.get();
+    startupMark("Form3-made");
     form2_ = std::make_unique<TForm2>();
     Form2 = form2_.get();
+    startupMark("Form2-made");
     form4_ = std::make_unique<TForm4>(form1_->displayField(), *form1_);
     Form4 = form4_.get();
     form1_->setShownForms({.help = form2_.get(), .binary = form3_.get(), .quadratic = form4_.get()});
+    startupMark("Form4-made");
 
     QTimer::singleShot(firstFrameFallbackMs, this, [this] { afterFirstFrame(); });
 }
@@ -86,12 +93,15 @@ void Project1::afterFirstFrame()
     if (firstFrameDone_)
         return;
     firstFrameDone_ = true;
+    startupMark("first-frame-done");
     // What the first frame does not need. The window icon: the window system's icon property holds
     // every size, decoded from its PNG file. The cues: loading the cue library with libcanberra and its
     // libraries and reading the cue files; the player connects to the sound server and caches the cues
     // there on a thread of its own, so that neither waits for the server.
     setProgramIcon();
+    startupMark("icon");
     cues_.open();
+    startupMark("cues");
 }
 
 bool Project1::eventFilter(QObject* watched, QEvent* event)
@@ -99,6 +109,7 @@ bool Project1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Expose && !firstFrameDone_ && form1_ && watched == form1_->windowHandle()
         && form1_->windowHandle()->isExposed()) {
         // The window paints its first frame as it handles this event; the rest comes after that.
+        startupMark("first-expose");
         QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
     }
     if (watched == qApp && event->type() == QEvent::LocaleChange) {

@@ -1,16 +1,21 @@
 #include "app/CommandLine.h"
 #include "app/Project1.h"
 #include "app/Translations.h"
+#include "shell/StartupTrace.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    lorven::startupMark("main");
     if (const std::optional<int> status = lorven::handleCommandLine(argc, argv))
         return *status;
     QApplication application(argc, argv);
+    lorven::startupMark("application");
     // The translations belong to the application object: the command line's went with its own.
     lorven::installTranslations();
+    lorven::startupMark("translations");
     lorven::Project1 project;
+    lorven::startupMark("event-loop");
     return application.exec();
 }
