@@ -49,7 +49,7 @@ void setProgramIcon()
     QApplication::setWindowIcon(icon);
 }
 
-Project1::Project1()
+Project1::Project1(AuxiliaryForms auxiliaryForms)
 {
     prepareApplication();
     startupMark("prepared");
@@ -65,6 +65,22 @@ Project1::Project1()
     Form1->showForm();
     startupMark("Form1-shown");
 
+    if (auxiliaryForms == AuxiliaryForms::AtStart) {
+        makeAuxiliaryForms();
+    } else {
+        form1_->setShownFormsMaker([this] {
+            makeAuxiliaryForms();
+            return TForm1::ShownForms{.help = form2_.get(), .binary = form3_.get(), .quadratic = form4_.get()};
+        });
+    }
+
+    QTimer::singleShot(firstFrameFallbackMs, this, [this] { afterFirstFrame(); });
+}
+
+void Project1::makeAuxiliaryForms()
+{
+    if (form2_)
+        return;
     form3_ = std::make_unique<TForm3>();
     Form3 = form3_.get();
     startupMark("Form3-made");
@@ -75,8 +91,6 @@ Project1::Project1()
     Form4 = form4_.get();
     form1_->setShownForms({.help = form2_.get(), .binary = form3_.get(), .quadratic = form4_.get()});
     startupMark("Form4-made");
-
-    QTimer::singleShot(firstFrameFallbackMs, this, [this] { afterFirstFrame(); });
 }
 
 Project1::~Project1()
