@@ -13,8 +13,13 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
+
+#include <array>
 
 namespace lorven {
 
@@ -38,16 +43,69 @@ void prepareApplication()
     installAccessibleFocusOrder();
 }
 
-void setProgramIcon()
-{
-    // Every size goes to the window system with every window, and stays decoded in the program. Up to
-    // 128 pixels covers title bars, task bars and window switchers at twice the usual scale; launchers
-    // take the installed theme icons (256 pixels and scalable) through the desktop entry.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/lorven-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-}
+namespace {
+
+// The program's icon from its PNG files, one a size, decoded whenever a size is asked for and not kept:
+// the window system takes every size of a window's icon once, when the window is made, and holds it
+// from then on. (QIcon's own engine keeps every size it decoded, some 100 KB, for the program's life.)
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize actual = actualSize(size, mode, state);
+        QPixmap pixmap(fileFor(actual));
+        if (!pixmap.isNull() && pixmap.size() != actual)
+            pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    // The smallest size at least as large as the one asked for (scaled down to it), else the largest.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        for (int side : sides)
+            if (side >= size.width() && side >= size.height())
+                return side == size.width() && side == size.height() ? size
+                                                                     : size.scaled(side, side, Qt::KeepAspectRatio);
+        return size.scaled(sides.back(), sides.back(), Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : sides)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("lorven-program-icon"); }
+
+private:
+    // Up to 128 pixels covers title bars, task bars and window switchers at twice the usual scale;
+    // launchers take the installed theme icons (256 pixels and scalable) through the desktop entry.
+    static constexpr std::array<int, 5> sides{16, 32, 48, 64, 128};
+
+    static QString fileFor(const QSize& size)
+    {
+        int side = sides.back();
+        for (int candidate : sides)
+            if (candidate >= size.width() && candidate >= size.height()) {
+                side = candidate;
+                break;
+            }
+        return QStringLiteral(":/icons/lorven-%1.png").arg(side);
+    }
+};
+
+} // namespace
+
+void setProgramIcon() { QApplication::setWindowIcon(QIcon(new ProgramIconEngine)); }
 
 Project1::Project1(AuxiliaryForms auxiliaryForms)
 {
