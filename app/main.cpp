@@ -5,9 +5,14 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 int main(int argc, char* argv[])
 {
     lorven::startupMark("main");
+    // One heap for every thread: besides the main thread, only Qt's event reader and the cue player's
+    // threads allocate, a little, and a heap of their own each would keep some 100 KB more resident.
+    mallopt(M_ARENA_MAX, 1);
     if (const std::optional<int> status = lorven::handleCommandLine(argc, argv))
         return *status;
     QApplication application(argc, argv);
