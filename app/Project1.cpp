@@ -166,6 +166,12 @@ void Project1::afterFirstFrame()
         return;
     firstFrameDone_ = true;
     startupMark("first-frame-done");
+    // The frame is on its way to the window system; the work below would compete with the window system
+    // for the processor while it puts the frame on the screen (two cores: the display server, this
+    // thread and the cue player's). So the window system's answer that it has taken in every request
+    // so far, the frame included, comes first: one round trip.
+    QGuiApplication::sync();
+    startupMark("frame-taken");
     // What the first frame does not need. The window icon: the window system's icon property holds
     // every size, decoded from its PNG file. The cues: loading the cue library with libcanberra and its
     // libraries and reading the cue files; the player connects to the sound server and caches the cues
