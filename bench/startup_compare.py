@@ -15,6 +15,18 @@ an X client of its own (the X11 protocol spoken over the display's Unix socket, 
 only) that listens for the event, so there is no polling interval in the figure; it is read when the
 event arrives, to within a fraction of a millisecond.
 
+First frame with content: the moment the rectangles drawn into that window since it was mapped cover
+all of it, as the X server reports them (the DAMAGE extension on the root window, every rectangle as it
+is drawn). A toolkit draws a frame into a buffer of its own and puts it on the screen in one piece, so
+this is when the user sees the window's content. (A program whose window system draws a background on
+the map, which Qt's windows do not ask for, would show its map here.)
+
+Phases: a program started with LORVEN_STARTUP_TRACE_FD naming a pipe writes a line per phase of its
+start-up, the phase's name, the monotonic clock (the clock of the figures above) and the processor time
+its main thread has used (shell/StartupTrace.h: this calculator and the floor); the table gives each
+phase's median time after the start and the processor time spent in it, beside the map and the first
+frame. The processor times are steadier than the clock on a busy machine.
+
 Memory: one second after the window is mapped, the resident set (RSS, VmRSS in /proc/PID/status) and
 the proportional set size (PSS, Pss in /proc/PID/smaps_rollup: shared pages divided among the processes
 that share them) of the program and of any processes it started, summed. A PSS reading is marked when
