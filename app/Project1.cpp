@@ -3,6 +3,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "shell/Accessibility.h"
+#include "shell/StartupTrace.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -12,8 +13,13 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
+
+#include <array>
 
 namespace lorven {
 
@@ -37,20 +43,74 @@ void prepareApplication()
     installAccessibleFocusOrder();
 }
 
-void setProgramIcon()
-{
-    // Every size goes to the window system with every window, and stays decoded in the program. Up to
-    // 128 pixels covers title bars, task bars and window switchers at twice the usual scale; launchers
-    // take the installed theme icons (256 pixels and scalable) through the desktop entry.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/lorven-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-}
+namespace {
 
-Project1::Project1()
+// The program's icon from its PNG files, one a size, decoded whenever a size is asked for and not kept:
+// the window system takes every size of a window's icon once, when the window is made, and holds it
+// from then on. (QIcon's own engine keeps every size it decoded, some 100 KB, for the program's life.)
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize actual = actualSize(size, mode, state);
+        QPixmap pixmap(fileFor(actual));
+        if (!pixmap.isNull() && pixmap.size() != actual)
+            pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    // The smallest size at least as large as the one asked for (scaled down to it), else the largest.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        for (int side : sides)
+            if (side >= size.width() && side >= size.height())
+                return side == size.width() && side == size.height() ? size
+                                                                     : size.scaled(side, side, Qt::KeepAspectRatio);
+        return size.scaled(sides.back(), sides.back(), Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : sides)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("lorven-program-icon"); }
+
+private:
+    // Up to 128 pixels covers title bars, task bars and window switchers at twice the usual scale;
+    // launchers take the installed theme icons (256 pixels and scalable) through the desktop entry.
+    static constexpr std::array<int, 5> sides{16, 32, 48, 64, 128};
+
+    static QString fileFor(const QSize& size)
+    {
+        int side = sides.back();
+        for (int candidate : sides)
+            if (candidate >= size.width() && candidate >= size.height()) {
+                side = candidate;
+                break;
+            }
+        return QStringLiteral(":/icons/lorven-%1.png").arg(side);
+    }
+};
+
+} // namespace
+
+void setProgramIcon() { QApplication::setWindowIcon(QIcon(new ProgramIconEngine)); }
+
+Project1::Project1(AuxiliaryForms auxiliaryForms)
 {
     prepareApplication();
+    startupMark("prepared");
 
     // Sees every event of the program: the main window's first exposure, and a change of the regional
     // settings, which applies to the next conversion (shown texts stay).
@@ -59,17 +119,36 @@ Project1::Project1()
     form1_ = std::make_unique<TForm1>(cues_);
     form1_->setMainForm(true);
     Form1 = form1_.get();
+    startupMark("Form1-made");
     Form1->showForm();
+    startupMark("Form1-shown");
 
+    if (auxiliaryForms == AuxiliaryForms::AtStart) {
+        makeAuxiliaryForms();
+    } else {
+        form1_->setShownFormsMaker([this] {
+            makeAuxiliaryForms();
+            return TForm1::ShownForms{.help = form2_.get(), .binary = form3_.get(), .quadratic = form4_.get()};
+        });
+    }
+
+    QTimer::singleShot(firstFrameFallbackMs, this, [this] { afterFirstFrame(); });
+}
+
+void Project1::makeAuxiliaryForms()
+{
+    if (form2_)
+        return;
     form3_ = std::make_unique<TForm3>();
     Form3 = form3_.get();
+    startupMark("Form3-made");
     form2_ = std::make_unique<TForm2>();
     Form2 = form2_.get();
+    startupMark("Form2-made");
     form4_ = std::make_unique<TForm4>(form1_->displayField(), *form1_);
     Form4 = form4_.get();
     form1_->setShownForms({.help = form2_.get(), .binary = form3_.get(), .quadratic = form4_.get()});
-
-    QTimer::singleShot(firstFrameFallbackMs, this, [this] { afterFirstFrame(); });
+    startupMark("Form4-made");
 }
 
 Project1::~Project1()
@@ -86,12 +165,21 @@ void Project1::afterFirstFrame()
     if (firstFrameDone_)
         return;
     firstFrameDone_ = true;
+    startupMark("first-frame-done");
+    // The frame is on its way to the window system; the work below would compete with the window system
+    // for the processor while it puts the frame on the screen (two cores: the display server, this
+    // thread and the cue player's). So the window system's answer that it has taken in every request
+    // so far, the frame included, comes first: one round trip.
+    QGuiApplication::sync();
+    startupMark("frame-taken");
     // What the first frame does not need. The window icon: the window system's icon property holds
     // every size, decoded from its PNG file. The cues: loading the cue library with libcanberra and its
     // libraries and reading the cue files; the player connects to the sound server and caches the cues
     // there on a thread of its own, so that neither waits for the server.
     setProgramIcon();
+    startupMark("icon");
     cues_.open();
+    startupMark("cues");
 }
 
 bool Project1::eventFilter(QObject* watched, QEvent* event)
@@ -99,6 +187,7 @@ bool Project1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Expose && !firstFrameDone_ && form1_ && watched == form1_->windowHandle()
         && form1_->windowHandle()->isExposed()) {
         // The window paints its first frame as it handles this event; the rest comes after that.
+        startupMark("first-expose");
         QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
     }
     if (watched == qApp && event->type() == QEvent::LocaleChange) {

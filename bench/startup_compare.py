@@ -15,6 +15,18 @@ an X client of its own (the X11 protocol spoken over the display's Unix socket, 
 only) that listens for the event, so there is no polling interval in the figure; it is read when the
 event arrives, to within a fraction of a millisecond.
 
+First frame with content: the moment the rectangles drawn into that window since it was mapped cover
+all of it, as the X server reports them (the DAMAGE extension on the root window, every rectangle as it
+is drawn). A toolkit draws a frame into a buffer of its own and puts it on the screen in one piece, so
+this is when the user sees the window's content. (A program whose window system draws a background on
+the map, which Qt's windows do not ask for, would show its map here.)
+
+Phases: a program started with LORVEN_STARTUP_TRACE_FD naming a pipe writes a line per phase of its
+start-up, the phase's name, the monotonic clock (the clock of the figures above) and the processor time
+its main thread has used (shell/StartupTrace.h: this calculator and the floor); the table gives each
+phase's median time after the start and the processor time spent in it, beside the map and the first
+frame. The processor times are steadier than the clock on a busy machine.
+
 Memory: one second after the window is mapped, the resident set (RSS, VmRSS in /proc/PID/status) and
 the proportional set size (PSS, Pss in /proc/PID/smaps_rollup: shared pages divided among the processes
 that share them) of the program and of any processes it started, summed. A PSS reading is marked when
@@ -26,6 +38,7 @@ windows are gone.
 """
 
 import argparse
+import collections
 import os
 import shlex
 import signal
@@ -39,8 +52,14 @@ import time
 MAP_NOTIFY = 19
 UNMAP_NOTIFY = 18
 DESTROY_NOTIFY = 17
+CREATE_NOTIFY = 16
+CONFIGURE_NOTIFY = 22
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 CW_EVENT_MASK = 1 << 11
+QUERY_EXTENSION = 98
+DAMAGE_QUERY_VERSION = 0
+DAMAGE_CREATE = 1
+DAMAGE_REPORT_RAW_RECTANGLES = 0
 
 
 class XConnection:
@@ -57,13 +76,43 @@ class XConnection:
         body = self._read(length * 4)
         if status != 1:
             raise RuntimeError("the X server refused the connection: " + body.decode(errors="replace"))
+        resource_base, = struct.unpack_from("<I", body, 4)
         vendor_length, = struct.unpack_from("<H", body, 16)
         screens, formats = struct.unpack_from("<BB", body, 20)
         offset = 32 + ((vendor_length + 3) & ~3) + 8 * formats
         self.root, = struct.unpack_from("<I", body, offset)
         self.buffer = b""
+        # Drawing into any window shows as damage of the root window (the DAMAGE extension, every
+        # rectangle as it is drawn): how the first frame with content is seen.
+        self.damage_event = None
+        present, damage_opcode, first_event = self._query_extension(b"DAMAGE")
+        if present:
+            self._request(struct.pack("<BBHII", damage_opcode, DAMAGE_QUERY_VERSION, 3, 1, 1), reply=True)
+            self._request(struct.pack("<BBHIIBxxx", damage_opcode, DAMAGE_CREATE, 4, resource_base, self.root,
+                                      DAMAGE_REPORT_RAW_RECTANGLES))
+            self.damage_event = first_event
         # ChangeWindowAttributes(root, event-mask = SubstructureNotify).
-        self.sock.sendall(struct.pack("<BxHIII", 2, 4, self.root, CW_EVENT_MASK, SUBSTRUCTURE_NOTIFY_MASK))
+        self._request(struct.pack("<BxHIII", 2, 4, self.root, CW_EVENT_MASK, SUBSTRUCTURE_NOTIFY_MASK))
+
+    def _request(self, data, reply=False):
+        """Sends a request; with reply, waits for its reply (no events are selected yet) and returns it."""
+        self.sock.sendall(data)
+        if not reply:
+            return None
+        while True:
+            packet = self._read(32)
+            if packet[0] == 0:
+                raise RuntimeError(f"the X server refused a request (error {packet[1]})")
+            if packet[0] == 1:
+                length, = struct.unpack_from("<I", packet, 4)
+                return packet + self._read(length * 4)
+
+    def _query_extension(self, name):
+        padded = name + b"\0" * (-len(name) % 4)
+        reply = self._request(struct.pack("<BxHHxx", QUERY_EXTENSION, 2 + len(padded) // 4, len(name)) + padded,
+                              reply=True)
+        present, opcode, first_event = struct.unpack_from("<BBB", reply, 8)
+        return bool(present), opcode, first_event
 
     def _read(self, count):
         data = b""
@@ -75,7 +124,10 @@ class XConnection:
         return data
 
     def next_event(self, deadline):
-        """The next event as (code, window, override_redirect), or None when the deadline passes."""
+        """The next event, or None when the deadline passes: (MAP_NOTIFY, window, override_redirect),
+        (UNMAP_NOTIFY or DESTROY_NOTIFY, window, False), (CREATE_NOTIFY or CONFIGURE_NOTIFY, window,
+        (x, y, width, height)) for a child of the root window, or ("damage", None, (x, y, width, height))
+        for a rectangle drawn on the screen."""
         while True:
             remaining = deadline - time.monotonic()
             if remaining <= 0:
@@ -96,6 +148,15 @@ class XConnection:
             if code in (UNMAP_NOTIFY, DESTROY_NOTIFY):
                 _, _, _, window = struct.unpack_from("<BxHII", packet)
                 return code, window, False
+            if code == CREATE_NOTIFY:
+                window, x, y, width, height = struct.unpack_from("<IhhHH", packet, 8)
+                return code, window, (x, y, width, height)
+            if code == CONFIGURE_NOTIFY:
+                window, = struct.unpack_from("<I", packet, 8)
+                x, y, width, height = struct.unpack_from("<hhHH", packet, 16)
+                return code, window, (x, y, width, height)
+            if self.damage_event is not None and code == self.damage_event:
+                return "damage", None, struct.unpack_from("<hhHH", packet, 16)
             # Create, configure, reparent ... notifications: not needed.
 
     def drain(self):
@@ -196,37 +257,129 @@ def end(process, connection):
     connection.drain()
 
 
+Sample = collections.namedtuple("Sample", "map paint rss pss shared phases")
+
+# The programs that mark their start-up's phases (this calculator and the floor) write them, one line
+# each, "NAME SECONDS CPU" (the monotonic clock; the processor time of the main thread so far), to the
+# file descriptor this variable names.
+TRACE_VARIABLE = "LORVEN_STARTUP_TRACE_FD"
+
+
+def read_phases(descriptor, start):
+    """The phases a program wrote to the pipe, as (name, ms after start, main thread's processor ms) in
+    their order."""
+    data = b""
+    while True:
+        try:
+            chunk = os.read(descriptor, 65536)
+        except BlockingIOError:
+            break
+        if not chunk:
+            break
+        data += chunk
+    phases = []
+    seen = collections.Counter()
+    for line in data.decode(errors="replace").splitlines():
+        fields = line.split(" ")
+        try:
+            wall, cpu = (float(fields[1]) - start) * 1000.0, float(fields[2]) * 1000.0
+        except (ValueError, IndexError):
+            continue
+        # A phase marked again (a second exposure) is told apart by its number.
+        seen[fields[0]] += 1
+        name = fields[0] if seen[fields[0]] == 1 else f"{fields[0]}#{seen[fields[0]]}"
+        phases.append((name, wall, cpu))
+    return phases
+
+
+def covered_area(rectangles):
+    """The area of the union of the rectangles (x, y, width, height)."""
+    xs = sorted({x for x, _, w, _ in rectangles} | {x + w for x, _, w, _ in rectangles})
+    area = 0
+    for left, right in zip(xs, xs[1:]):
+        spans = sorted((y, y + h) for x, y, w, h in rectangles if x <= left and right <= x + w)
+        height, top, bottom = 0, None, None
+        for y0, y1 in spans:
+            if top is None or y0 > bottom:
+                height += (bottom - top) if top is not None else 0
+                top, bottom = y0, y1
+            else:
+                bottom = max(bottom, y1)
+        height += (bottom - top) if top is not None else 0
+        area += (right - left) * height
+    return area
+
+
+def clipped(rectangle, window):
+    x, y, w, h = rectangle
+    wx, wy, ww, wh = window
+    left, top = max(x, wx), max(y, wy)
+    right, bottom = min(x + w, wx + ww), min(y + h, wy + wh)
+    return (left, top, right - left, bottom - top) if right > left and bottom > top else None
+
+
 def measure_once(command, connection, settle, timeout):
+    """A Sample, or None when no window appeared. Times in ms after the start, memory in MiB."""
     connection.drain()
+    trace_read, trace_write = os.pipe()
+    os.set_blocking(trace_read, False)
+    environment = dict(os.environ, **{TRACE_VARIABLE: str(trace_write)})
     start = time.monotonic()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               stdin=subprocess.DEVNULL, start_new_session=True)
+                               stdin=subprocess.DEVNULL, start_new_session=True, pass_fds=(trace_write,),
+                               env=environment)
+    os.close(trace_write)
     deadline = start + timeout
     mapped = None
+    geometry = {}
     while True:
         event = connection.next_event(deadline)
         if event is None:
             break
-        code, window, override = event
-        if code == MAP_NOTIFY and not override:
+        code, window, detail = event
+        if code in (CREATE_NOTIFY, CONFIGURE_NOTIFY):
+            geometry[window] = detail
+        elif code == MAP_NOTIFY and not detail:
             mapped = time.monotonic()
             break
     if mapped is None:
         end(process, connection)
+        os.close(trace_read)
         return None
-    time.sleep(settle)
+    # The first frame with content: the moment the rectangles drawn into the window since it was mapped
+    # cover all of it (the toolkit draws a frame into its own buffer and puts it on the screen at once).
+    painted = None
+    area = geometry.get(window)
+    drawn = []
+    while area is not None and painted is None:
+        event = connection.next_event(mapped + settle)
+        if event is None:
+            break
+        code, other, detail = event
+        if code == CONFIGURE_NOTIFY and other == window:
+            area, drawn = detail, []
+        elif code == "damage":
+            part = clipped(detail, area)
+            if part is not None:
+                drawn.append(part)
+                if covered_area(drawn) >= area[2] * area[3]:
+                    painted = time.monotonic()
+    time.sleep(max(0.0, mapped + settle - time.monotonic()))
     pids = descendants(process.pid)
     rss, pss = memory_kib(pids)
     shared = shared_toolkit(set(pids))
     end(process, connection)
-    return (mapped - start) * 1000.0, rss / 1024.0, pss / 1024.0, shared
+    phases = read_phases(trace_read, start)
+    os.close(trace_read)
+    return Sample((mapped - start) * 1000.0, (painted - start) * 1000.0 if painted is not None else None,
+                  rss / 1024.0, pss / 1024.0, shared, phases)
 
 
 def pss_samples(samples):
     """The PSS readings taken while no other process shared the program's toolkit library, or all of
     them when there are none such."""
-    alone = [s[2] for s in samples if not s[3]]
-    return alone or [s[2] for s in samples]
+    alone = [s.pss for s in samples if not s.shared]
+    return alone or [s.pss for s in samples]
 
 
 def quartiles(values):
@@ -268,55 +421,114 @@ def main():
             if not warm_up:
                 results[name].append(sample)
                 if raw:
-                    raw.write(f"{round_number}\t{name}\t{sample[0]:.2f}\t{sample[1]:.1f}\t{sample[2]:.1f}"
-                              f"\t{'shared' if sample[3] else 'alone'}\n")
+                    paint = f"{sample.paint:.2f}" if sample.paint is not None else "-"
+                    phases = " ".join(f"{phase}={ms:.2f}/{cpu:.2f}" for phase, ms, cpu in sample.phases)
+                    raw.write(f"{round_number}\t{name}\t{sample.map:.2f}\t{paint}\t{sample.rss:.1f}"
+                              f"\t{sample.pss:.1f}\t{'shared' if sample.shared else 'alone'}\t{phases}\n")
 
     floor_name = programs[0][0]
     if not results[floor_name]:
         sys.exit("the floor program never showed a window")
-    floor_time = statistics.median(s[0] for s in results[floor_name])
-    floor_pss = statistics.median(pss_samples(results[floor_name]))
+
+    def paints(samples):
+        return [s.paint for s in samples if s.paint is not None]
+
+    floor = results[floor_name]
+    floor_map = statistics.median(s.map for s in floor)
+    floor_paint = statistics.median(paints(floor)) if paints(floor) else None
+    floor_rss = statistics.median(s.rss for s in floor)
+    floor_pss = statistics.median(pss_samples(floor))
 
     print()
-    print(f"{'program':<18} {'runs':>4} | {'start-up ms':>11} {'min-max':>13} {'IQR':>13} {'x floor':>7} |"
-          f" {'RSS MiB':>7} {'min-max':>11} | {'PSS MiB':>7} {'min-max':>11} {'- floor':>7} {'alone':>5}")
-    print("-" * 137)
+    print(f"{'program':<18} {'runs':>4} | {'map ms':>7} {'min-max':>13} {'IQR':>13} {'x floor':>7} |"
+          f" {'paint ms':>8} {'IQR':>13} {'x floor':>7} | {'RSS MiB':>7} {'- floor':>7} |"
+          f" {'PSS MiB':>7} {'- floor':>7} {'alone':>5}")
+    print("-" * 145)
     summary = {}
     for name, _ in programs:
         samples = results[name]
         if not samples:
             print(f"{name:<18} {0:>4} | no window")
             continue
-        times = [s[0] for s in samples]
-        rss = [s[1] for s in samples]
+        times = [s.map for s in samples]
+        painted = paints(samples)
+        rss = [s.rss for s in samples]
         pss = pss_samples(samples)
-        alone = sum(1 for s in samples if not s[3])
+        alone = sum(1 for s in samples if not s.shared)
         t_median, r_median, p_median = statistics.median(times), statistics.median(rss), statistics.median(pss)
         q1, q3 = quartiles(times)
-        summary[name] = (t_median, p_median)
-        print(f"{name:<18} {len(samples):>4} | {t_median:>11.1f} {min(times):>6.1f}-{max(times):<6.1f}"
-              f" {q1:>6.1f}-{q3:<6.1f} {t_median / floor_time:>7.2f} |"
-              f" {r_median:>7.1f} {min(rss):>5.1f}-{max(rss):<5.1f} |"
-              f" {p_median:>7.1f} {min(pss):>5.1f}-{max(pss):<5.1f} {p_median - floor_pss:>+7.1f}"
-              f" {alone:>2}/{len(samples):<2}")
+        if painted:
+            f_median = statistics.median(painted)
+            f1, f3 = quartiles(painted)
+            f_ratio = f"{f_median / floor_paint:>7.2f}" if floor_paint else f"{'-':>7}"
+            paint_columns = f"{f_median:>8.1f} {f1:>6.1f}-{f3:<6.1f} {f_ratio}"
+            if len(painted) < len(samples):
+                paint_columns += f" ({len(painted)} of {len(samples)})"
+        else:
+            f_median = None
+            paint_columns = f"{'-':>8} {'':>13} {'-':>7}"
+        summary[name] = (t_median, f_median, r_median, p_median)
+        print(f"{name:<18} {len(samples):>4} | {t_median:>7.1f} {min(times):>6.1f}-{max(times):<6.1f}"
+              f" {q1:>6.1f}-{q3:<6.1f} {t_median / floor_map:>7.2f} | {paint_columns} |"
+              f" {r_median:>7.1f} {r_median - floor_rss:>+7.1f} |"
+              f" {p_median:>7.1f} {p_median - floor_pss:>+7.1f} {alone:>2}/{len(samples):<2}")
     for name, count in failures.items():
         if count:
             print(f"{name}: {count} start(s) showed no window")
+    print("map: exec to the first window mapped; paint: to the first frame with content (the window wholly"
+          " drawn); medians.")
     print("alone: the samples taken while no other process mapped the program's toolkit library (Qt 5 or 6,"
           " GTK 3 or 4); PSS is their median when there are any, as shared pages lower PSS.")
 
+    # The phases of the programs that mark them, on the same clock: the median of each phase's time
+    # after the start, beside the map and the first frame with content.
+    for name, _ in programs:
+        samples = results[name]
+        marked = [s for s in samples if s.phases]
+        if not marked:
+            continue
+        order = []
+        for s in marked:
+            for phase, _, _ in s.phases:
+                if phase not in order:
+                    order.append(phase)
+        print()
+        print(f"{name}: phases (medians of {len(marked)} runs): wall ms after the start and since the line above;"
+              f" main thread's processor ms in the phase")
+        rows = []
+        for phase in order:
+            wall = statistics.median(ms for s in marked for p, ms, _ in s.phases if p == phase)
+            # The processor time of the phase: since the previous mark of the same run.
+            spent = []
+            for s in marked:
+                for index, (p, _, cpu) in enumerate(s.phases):
+                    if p == phase:
+                        spent.append(cpu - (s.phases[index - 1][2] if index else 0.0))
+            rows.append((phase, wall, statistics.median(spent)))
+        rows.append(("(window mapped)", statistics.median(s.map for s in marked), None))
+        if paints(marked):
+            rows.append(("(first frame with content)", statistics.median(paints(marked)), None))
+        rows.sort(key=lambda row: row[1])
+        previous = 0.0
+        for phase, ms, cpu in rows:
+            cpu_column = f"{cpu:>8.2f}" if cpu is not None else f"{'':>8}"
+            print(f"  {phase:<30} {ms:>8.2f} {ms - previous:>+8.2f} {cpu_column}")
+            previous = ms
+
     # The goals for this calculator, when it is in the run as "lorven".
     if "lorven" in summary:
-        t, p = summary["lorven"]
+        t, f, r, p = summary["lorven"]
         peers = [n for n in summary if n not in ("lorven", floor_name)]
         print()
-        print(f"start-up {t / floor_time:.2f} x floor (goal <= 1.15): {'met' if t <= 1.15 * floor_time else 'MISSED'}")
-        print(f"PSS floor {p - floor_pss:+.1f} MiB (goal <= +8): {'met' if p <= floor_pss + 8 else 'MISSED'}")
+        print(f"map {t / floor_map:.2f} x floor (goal <= 1.05): {'met' if t <= 1.05 * floor_map else 'MISSED'}")
+        if f is not None and floor_paint:
+            print(f"first frame with content {f / floor_paint:.2f} x floor (goal <= 1.05):"
+                  f" {'met' if f <= 1.05 * floor_paint else 'MISSED'}")
+        print(f"RSS floor {r - floor_rss:+.1f} MiB (goal <= +3): {'met' if r <= floor_rss + 3 else 'MISSED'}")
         for peer in peers:
-            pt, pp = summary[peer]
+            pt, _, _, pp = summary[peer]
             print(f"vs {peer}: start-up {'faster' if t < pt else 'SLOWER'} ({t:.0f} vs {pt:.0f} ms),"
                   f" PSS {'lower' if p < pp else 'HIGHER'} ({p:.1f} vs {pp:.1f} MiB)")
-
 
 if __name__ == "__main__":
     main()

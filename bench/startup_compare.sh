@@ -11,8 +11,11 @@
 # first (warm-up) round is not counted. See bench/startup_compare.py for what exactly is measured.
 #
 # It prints, per program, the median start-up time (exec to the first mapped window) with its min-max
-# and interquartile range and its ratio to the floor's median in the same run, and the median RSS and
-# PSS one second after the window appeared, with PSS's difference from the floor's.
+# and interquartile range and its ratio to the floor's median in the same run, the same for the first
+# frame with content (the window wholly drawn), and the median RSS and PSS one second after the window
+# appeared, with their differences from the floor's; then, for this calculator and the floor, the phases
+# of start-up that they mark (LORVEN_STARTUP_TRACE_FD) on the same clock, with the main thread's
+# processor time in each.
 #
 # Measure on a quiet machine: the figures are only as steady as the load (see `uptime`).
 set -euo pipefail

@@ -126,11 +126,20 @@ void TForm1::N2Click(QObject*) { close(); }
 void TForm1::N5Click(QObject*)
 {
     cues_.play(Cue::Zoomout);
-    shownForms_.quadratic->showForm();
+    shownForms().quadratic->showForm();
 }
 
-void TForm1::N16Click(QObject*) { shownForms_.binary->showForm(); }
-void TForm1::N21Click(QObject*) { shownForms_.help->showForm(); }
+void TForm1::N16Click(QObject*) { shownForms().binary->showForm(); }
+void TForm1::N21Click(QObject*) { shownForms().help->showForm(); }
+
+const TForm1::ShownForms& TForm1::shownForms()
+{
+    if (shownForms_.help == nullptr && makeShownForms_) {
+        shownForms_ = makeShownForms_();
+        makeShownForms_ = nullptr;
+    }
+    return shownForms_;
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "shell/Forms.h"
 #include "shell/LineEditField.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -21,13 +22,15 @@ public:
     ~TForm1() override;
 
     // The windows that the menu shows: the user's guide (N21), decimal to binary (N16) and the quadratic
-    // equation (N5). Set once by the start-up, before any event is handled.
+    // equation (N5). Given by the start-up before any event is handled: either the windows themselves,
+    // or what makes them, called when the menu first shows one of them.
     struct ShownForms {
         TForm* help = nullptr;
         TForm* binary = nullptr;
         TForm* quadratic = nullptr;
     };
     void setShownForms(const ShownForms& forms) { shownForms_ = forms; }
+    void setShownFormsMaker(std::function<ShownForms()> maker) { makeShownForms_ = std::move(maker); }
 
     // The display as a text field: the one object that writes it, for the window that writes results
     // into it.
@@ -95,7 +98,11 @@ private:
     LineEditField cell2_;
     LineEditField cell3_;
     Calculator calculator_;
+    // The windows the menu shows, made first where the start-up gave what makes them.
+    const ShownForms& shownForms();
+
     ShownForms shownForms_;
+    std::function<ShownForms()> makeShownForms_;
 };
 
 extern TForm1* Form1;

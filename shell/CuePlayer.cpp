@@ -271,13 +271,13 @@ private:
 
 } // namespace
 
-CuePlayer::CuePlayer(const std::filesystem::path& cueDirectory) : shared_(std::make_shared<Shared>())
+CuePlayer::CuePlayer(const std::string& cueDirectory) : shared_(std::make_shared<Shared>())
 {
     for (std::size_t i = 0; i < cueNames.size(); ++i) {
         CueFile& file = shared_->files[i];
-        const std::filesystem::path path = cueDirectory / cueNames[i].file;
-        file.path = path.string();
-        if (const std::optional<CueWave> wave = readCueWaveFile(path)) {
+        file.path = cueDirectory.empty() || cueDirectory.back() == '/' ? cueDirectory + cueNames[i].file
+                                                                       : cueDirectory + '/' + cueNames[i].file;
+        if (const std::optional<CueWave> wave = readCueWaveFile(file.path)) {
             file.decodable = true;
             file.length = wave->duration();
         }

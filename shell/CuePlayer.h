@@ -4,8 +4,8 @@
 #include "core/Cues.h"
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace lorven {
@@ -24,7 +24,7 @@ public:
 
     // Reads the lengths of the cue files in cueDirectory now, and starts the thread that connects to the
     // sound server and caches the cues there; returns without waiting for either.
-    explicit CuePlayer(const std::filesystem::path& cueDirectory);
+    explicit CuePlayer(const std::string& cueDirectory);
     ~CuePlayer() override;
     CuePlayer(const CuePlayer&) = delete;
     CuePlayer& operator=(const CuePlayer&) = delete;

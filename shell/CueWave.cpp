@@ -2,9 +2,11 @@
 
 #include <sndfile.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
-#include <system_error>
+
+#include <sys/stat.h>
 
 namespace lorven {
 
@@ -26,11 +28,13 @@ std::chrono::microseconds CueWave::duration() const
     return std::chrono::microseconds{static_cast<std::int64_t>(frames * 1000000 / static_cast<std::uint64_t>(rate))};
 }
 
-std::optional<CueWave> readCueWaveFile(const std::filesystem::path& path)
+std::optional<CueWave> readCueWaveFile(const std::string& path)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > largestCueFile)
+    // stat() rather than std::filesystem: three file names are no reason to page in the C++ library's
+    // file system code.
+    struct stat status { };
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)
+        || static_cast<std::uintmax_t>(status.st_size) > largestCueFile)
         return std::nullopt;
     // libsndfile reads the header and keeps its complaints to itself (sf_strerror), printing nothing.
     SF_INFO info{};

@@ -3,8 +3,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
+#include <string>
 
 namespace lorven {
 
@@ -22,6 +22,6 @@ struct CueWave {
 // 16-bit integer PCM with one or two channels, holding at least one frame. Nothing when libsndfile
 // cannot read the file (missing, damaged, no sound file at all), when it is of another kind or sample
 // format, has no samples, or is larger than a cue can be. Reports nothing.
-std::optional<CueWave> readCueWaveFile(const std::filesystem::path& path);
+std::optional<CueWave> readCueWaveFile(const std::string& path);
 
 } // namespace lorven

@@ -2,17 +2,48 @@
 // is on the screen. A bare main window with a menu bar of 25 actions, a line edit and 20 buttons; no
 // style sheet, no icon, no sound, no resources. No calculator built on Qt Widgets can start faster or
 // in less memory than this, so the comparison gives every program's figures as a multiple of it.
+#include "shell/StartupTrace.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// When the phases are marked: the window's exposures until the first has been handled (the first
+// frame is painted while the window handles it), as the calculator marks them.
+class ExposeMarks final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !handled_) {
+            lorven::startupMark("first-expose");
+            QTimer::singleShot(0, this, [this] {
+                if (!handled_)
+                    lorven::startupMark("first-frame-done");
+                handled_ = true;
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool handled_ = false;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    lorven::startupMark("main");
     QApplication application(argc, argv);
+    lorven::startupMark("application");
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Floor"));
 
@@ -37,6 +68,13 @@ int main(int argc, char* argv[])
     }
     window.setCentralWidget(central);
     window.resize(544, 375);
+    lorven::startupMark("window-made");
+    ExposeMarks exposeMarks;
+    if (lorven::startupTraceDescriptor() >= 0) {
+        window.winId();
+        window.windowHandle()->installEventFilter(&exposeMarks);
+    }
     window.show();
+    lorven::startupMark("window-shown");
     return application.exec();
 }

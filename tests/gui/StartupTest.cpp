@@ -4,16 +4,37 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
+#include "ui_Unit1.h"
+#include "ui_Unit4.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace lorven;
+
+namespace {
+
+// The program's windows that exist (menus are top-level widgets too, and are not counted).
+int formCount()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return int(std::count_if(
+        widgets.begin(), widgets.end(), [](QWidget* widget) { return qobject_cast<TForm*>(widget) != nullptr; }));
+}
+
+} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -39,6 +60,76 @@ private slots:
         Form4->showForm();
         QVERIFY(QTest::qWaitForWindowExposed(Form4));
         QCOMPARE(Form4->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
+    // The program makes the other three windows when its menu first shows one of them; from then on
+    // they are the same as when they come with the main window.
+    void the_other_windows_come_when_the_menu_first_shows_one_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("quadratic (N5)") << "N5"
+                                        << "Form4";
+        QTest::newRow("number systems (N16)") << "N16"
+                                              << "Form3";
+        QTest::newRow("guide (N21)") << "N21"
+                                     << "Form2";
+    }
+    void the_other_windows_come_when_the_menu_first_shows_one()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, window);
+        auto project = std::make_unique<Project1>(Project1::AuxiliaryForms::WhenFirstShown);
+        QVERIFY(waitActive(Form1));
+        QVERIFY(!Form2 && !Form3 && !Form4);
+        QCOMPARE(formCount(), 1);
+        // The item's shortcut key typed into the main window, as a user starts it; the menu item itself where
+        // it has none.
+        auto* menuItem = Form1->findChild<QAction*>(action);
+        QVERIFY(menuItem);
+        if (menuItem->shortcut().isEmpty())
+            menuItem->trigger();
+        else
+            QTest::keySequence(QApplication::focusWidget(), menuItem->shortcut());
+        QVERIFY(Form2 && Form3 && Form4);
+        TForm* const forms[] = {Form2, Form3, Form4};
+        for (TForm* form : forms) {
+            QCOMPARE(form->isVisible(), form->objectName() == window);
+            QVERIFY(!form->isMainForm());
+            QVERIFY(form->keyPreview());
+        }
+        TForm* shown = *std::find_if(
+            std::begin(forms), std::end(forms), [&](TForm* form) { return form->objectName() == window; });
+        QVERIFY(waitActive(shown));
+        // Made once: the other menu items show the same windows.
+        for (const char* other : {"N5", "N16", "N21"})
+            Form1->findChild<QAction*>(QString::fromLatin1(other))->trigger();
+        QCOMPARE(Form2, forms[0]);
+        QCOMPARE(Form3, forms[1]);
+        QCOMPARE(Form4, forms[2]);
+        QCOMPARE(formCount(), 4);
+        // The quadratic window writes its roots into the main display and brings the main window forward.
+        QVERIFY(waitActive(Form4));
+        Form4->ui().Edit1->setText(QStringLiteral("1"));
+        Form4->ui().Edit2->setText(QStringLiteral("-3"));
+        Form4->ui().Edit3->setText(QStringLiteral("2"));
+        QPushButton* button = Form4->ui().Button1;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 12, button->height() / 2));
+        QCOMPARE(Form1->ui().Edit1->text(), QStringLiteral("2 1"));
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        project.reset();
+        QVERIFY(!Form1 && !Form2 && !Form3 && !Form4);
+    }
+
+    void a_program_closed_before_its_menu_was_used_ends_cleanly()
+    {
+        auto project = std::make_unique<Project1>(Project1::AuxiliaryForms::WhenFirstShown);
+        QVERIFY(waitActive(Form1));
+        QTimer::singleShot(0, Form1, [] { Form1->ui().N2->trigger(); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!Form2 && !Form3 && !Form4);
+        project.reset();
+        QVERIFY(!Form1);
     }
 };
 
