@@ -210,6 +210,11 @@ class Checks:
     def __init__(self, session, atspi, input, repeat):
         self.s, self.a, self.input, self.repeat = session, atspi, input, repeat
         self.content_offset = None  # where a window's content starts inside the window mutter places
+        # The windows that became active, in order: a click on the main window makes it active for a
+        # moment only, too short to see by polling.
+        self.activated = []
+        self.listener = atspi.Atspi.EventListener.new(lambda event: self.activated.append(event.source.get_name()))
+        self.listener.register("window:activate")
 
     # --- what the program shows
 
@@ -243,6 +248,24 @@ class Checks:
             wait_for("the focus on the display of the active main window", check)
         except Failure:
             raise Failure(f"the focus is not on the display: {self.where()}")
+
+    def events(self):
+        from gi.repository import GLib
+
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def main_window_was_activated(self, since):
+        """Waits for the main window to have been active after the count since of activations."""
+        def check():
+            self.events()
+            return any(name.startswith(ct.MAIN_TITLE_PREFIX) for name in self.activated[since:])
+
+        try:
+            wait_for("the main window to become active", check)
+        except Failure:
+            raise Failure(f"the click did not activate the main window ({self.activated[since:]}); {self.where()}")
 
     def box_is_active(self, box):
         try:
@@ -367,19 +390,32 @@ class Checks:
         self.expect_display("0" + digit)
 
     def keys_reach_the_box_after_a_click_on_the_main_window(self):
-        for way in ("Return", "Escape"):
-            box = self.open_box()
-            self.input.click(*self.main_point_beside_the_box(box))
-            self.box_is_active(box)
-            self.input.key(way)
-            self.after_the_box("7")
+        for attempt in range(1, self.repeat + 1):
+            way = ("Return", "Escape")[attempt % 2]
+            try:
+                box = self.open_box()
+                self.events()
+                since = len(self.activated)
+                self.input.click(*self.main_point_beside_the_box(box))
+                self.main_window_was_activated(since)
+                # Mutter raises the clicked window and gives it the keyboard; the box must come back.
+                self.box_is_active(box)
+                self.input.key(way)
+                self.after_the_box("7")
+            except Failure as failure:
+                raise Failure(f"attempt {attempt} of {self.repeat} ({way}): {failure}")
+        print(f"  {self.repeat} of {self.repeat} attempts: Enter or Esc closed the box after a click on the main window",
+              flush=True)
 
     def box_closes_after_a_click_on_the_main_window_and_a_quick_ok(self):
         for attempt in range(1, self.repeat + 1):
             try:
                 box = self.open_box()
                 ok = self.ok_point(box)
+                self.events()
+                since = len(self.activated)
                 self.input.click(*self.main_point_beside_the_box(box))
+                self.main_window_was_activated(since)
                 self.box_is_active(box)
                 self.input.click(*ok, together=True)
                 self.after_the_box("5")
