@@ -17,10 +17,12 @@ key of the main window must show its digit, which fixes where the window's conte
 is moved relatively from the screen's corner (mutter applies no acceleration to virtual devices, and
 absolute motion would need a screen-cast stream, that is PipeWire).
 
-Cases: the box closes with OK, Enter and Esc with the focus back on the display; Enter and Esc close the
-box after a click on the main window; the crash sequence (1/0 Enter, a click on the main window, OK
-clicked with press and release together) N times; closing ends the program with status 0; nothing
-printed. Exit status 0 when every case passed.
+Cases: the box closes with OK, Enter and Esc with the focus back on the display and the next key reaching
+it; a click on the main window while the box is open (mutter raises that window and gives it the keyboard;
+the check waits for the program to report it active on the accessibility bus), then Enter or Esc closes
+the box, N times; the crash sequence (1/0 Enter, that click, OK clicked with press and release together)
+N times; Alt+F4 ends the program with status 0; nothing printed. Exit status 0 when every case passed.
+Runs as root or as any user, in a temporary folder (--keep keeps it, with mutter's log).
 """
 
 import argparse
@@ -192,8 +194,7 @@ class RemoteDesktop:
         if self.verbose:
             print(f"    {time.monotonic():.2f} click{' together' if together else ''} {x} {y}", flush=True)
         self.move(x, y)
-        if not together:
-            time.sleep(0.05)
+        time.sleep(0.05)  # the pointer over the window first, as a hand moves it
         self.call("NotifyPointerButton", "(ib)", BTN_LEFT, True)
         if not together:
             time.sleep(0.05)
@@ -210,6 +211,7 @@ class Checks:
     def __init__(self, session, atspi, input, repeat):
         self.s, self.a, self.input, self.repeat = session, atspi, input, repeat
         self.content_offset = None  # where a window's content starts inside the window mutter places
+        self.box_origin = None  # where the box's content starts on the screen, learnt by the first OK
         # The windows that became active, in order: a click on the main window makes it active for a
         # moment only, too short to see by polling.
         self.activated = []
@@ -298,7 +300,8 @@ class Checks:
         main = wait_for("the main window", self.a.main_window)
         seven = wait_for("the key 7", lambda: self.a.find(main, "push button", "7"))
         # Qt's own decorations (3 px sides, a 30 px title bar) or none.
-        for offset in ((3, 30, 3, 3), (0, 0, 0, 0), (0, 30, 0, 0)):
+        # Each twice: the first click after the start-up is lost now and then.
+        for offset in ((3, 30, 3, 3), (3, 30, 3, 3), (0, 0, 0, 0), (0, 0, 0, 0), (0, 30, 0, 0), (0, 30, 0, 0)):
             self.clear()
             self.input.click(*self.screen_point(seven, self.centred_origin(main, offset)))
             try:
@@ -315,15 +318,13 @@ class Checks:
         raise Failure("no click reached the key 7 of the main window")
 
     def box_origins(self, box):
-        """Where the box may be: centred on the main window, or on the screen."""
-        main = self.a.main_window()
+        """Where the box's content may start: centred on the main window, on the screen, or at the top of
+        the main window."""
         origin = self.main_origin()
-        main_size, box_size = self.size(main), self.size(box)
-        left, top, right, bottom = self.content_offset
-        centred_on_main = (origin[0] + (main_size[0] - box_size[0]) // 2,
-                           origin[1] - top + (main_size[1] + top + bottom - box_size[1] - top - bottom) // 2 + top)
-        at_top_of_main = (origin[0] + (main_size[0] - box_size[0]) // 2, origin[1])
-        return [centred_on_main, self.centred_origin(box, self.content_offset), at_top_of_main]
+        (main_width, main_height), (box_width, box_height) = self.size(self.a.main_window()), self.size(box)
+        left = origin[0] + (main_width - box_width) // 2
+        return [(left, origin[1] + (main_height - box_height) // 2), self.centred_origin(box, self.content_offset),
+                (left, origin[1])]
 
     # --- actions
 
@@ -342,7 +343,7 @@ class Checks:
 
     def ok_point(self, box):
         ok = wait_for("the box's OK button", lambda: self.a.find(box, "push button", "OK"))
-        if getattr(self, "box_origin", None) is None:
+        if self.box_origin is None:
             raise Failure("the box's place is not known yet")
         return self.screen_point(ok, self.box_origin)
 
@@ -456,7 +457,10 @@ def run(options, work):
         wait_for("the program on the accessibility bus", atspi.application)
         checks.focus_on_display()
         checks.learn_where_windows_are()
-        for name in options.cases or Checks.ORDER:
+        names = options.cases or Checks.ORDER
+        if Checks.ORDER[0] not in names:  # the first case learns where the box is
+            names = [Checks.ORDER[0]] + names
+        for name in names:
             started = time.monotonic()
             try:
                 session.alive()
