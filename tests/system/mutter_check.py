@@ -1,0 +1,510 @@
+#!/usr/bin/python3
+"""A manual check of the error box on GNOME's compositor: mutter headless, input through its
+remote-desktop interface.
+
+    mutter_check.py --program LORVEN [--repeat N] [--verbose]
+
+Needs mutter (43 on Debian 12) besides what compositor_test.py needs; it is not part of the test
+command, since mutter is a large dependency. Starts a private session bus with the accessibility bus,
+`mutter --headless --wayland --no-x11 --virtual-monitor 1024x768`, one remote-desktop session kept for
+the whole run (its keyboard and pointer are the only input devices the program ever sees), then the
+program with QT_QPA_PLATFORM=wayland. What the program shows is read back through the accessibility
+bus, as compositor_test.py does.
+
+Mutter has no window tree to ask without GNOME Shell, so where the windows are is learnt from the
+program: new windows are centred on the screen (org.gnome.mutter center-new-windows), and a click on a
+key of the main window must show its digit, which fixes where the window's content starts. The pointer
+is moved relatively from the screen's corner (mutter applies no acceleration to virtual devices, and
+absolute motion would need a screen-cast stream, that is PipeWire).
+
+Cases: the box closes with OK, Enter and Esc with the focus back on the display and the next key reaching
+it; a click on the main window while the box is open (mutter raises that window and gives it the keyboard;
+the check waits for the program to report it active on the accessibility bus), then Enter or Esc closes
+the box, N times; the crash sequence (1/0 Enter, that click, OK clicked with press and release together)
+N times; Alt+F4 ends the program with status 0; nothing printed. Exit status 0 when every case passed.
+Runs as root or as any user, in a temporary folder (--keep keeps it, with mutter's log).
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import compositor_test as ct  # noqa: E402  (wait_for, Failure, Accessibility)
+
+from compositor_test import Failure, wait_for  # noqa: E402
+
+SCREEN = (1024, 768)
+BTN_LEFT = 0x110
+KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "F4": 0xFFC1, "Alt_L": 0xFFE9}
+
+
+class MutterSession:
+    """The buses, mutter and the program; quacks like compositor_test.Session for Accessibility."""
+
+    def __init__(self, work, program, verbose):
+        self.work = work
+        self.program_path = os.path.abspath(program)
+        self.verbose = verbose
+        self.env = {key: value for key, value in os.environ.items() if key in ("PATH", "LANG", "HOME")}
+        self.env["XDG_RUNTIME_DIR"] = os.path.join(work, "run")
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        self.env["GSETTINGS_BACKEND"] = "memory"
+        self.env["HOME"] = work
+        self.processes = []
+        self.logs = {}
+        self.program = None
+        self.platform = "wayland"
+
+    def log(self, name):
+        self.logs[name] = os.path.join(self.work, name + ".log")
+        return open(self.logs[name], "wb")
+
+    def read_log(self, name):
+        with open(self.logs[name], "rb") as file:
+            return file.read().decode(errors="replace")[-3000:]
+
+    def spawn(self, name, command, **kwargs):
+        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=self.log(name),
+                                   stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def start_buses(self):
+        read, write = os.pipe()
+        self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write}"],
+                   pass_fds=(write,))
+        os.close(write)
+        address = wait_for("the session bus", lambda: os.read(read, 1024).strip())
+        os.close(read)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address.decode()
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        self.spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
+    def start_mutter(self):
+        # New windows in the middle of the screen, so that their place can be worked out: a private copy
+        # of the settings' schemas with that default (the memory backend keeps no settings of its own).
+        schemas = os.path.join(self.work, "schemas")
+        shutil.copytree("/usr/share/glib-2.0/schemas", schemas,
+                        ignore=lambda folder, names: [name for name in names if name.endswith(".compiled")])
+        with open(os.path.join(schemas, "zz-lorven-check.gschema.override"), "w") as file:
+            file.write("[org.gnome.mutter]\ncenter-new-windows=true\n")
+        subprocess.run(["glib-compile-schemas", schemas], check=True)
+        self.env["GSETTINGS_SCHEMA_DIR"] = schemas
+        self.mutter = self.spawn("mutter", ["mutter", "--headless", "--wayland", "--no-x11",
+                                            "--virtual-monitor", f"{SCREEN[0]}x{SCREEN[1]}"])
+        run = self.env["XDG_RUNTIME_DIR"]
+
+        def ready():
+            if self.mutter.poll() is not None:
+                raise Failure("mutter ended at start-up:\n" + self.read_log("mutter"))
+            displays = [name for name in os.listdir(run) if name.startswith("wayland-") and not name.endswith(".lock")]
+            return displays[0] if displays else None
+
+        self.env["WAYLAND_DISPLAY"] = wait_for("mutter's Wayland socket", ready)
+
+    def start_program(self):
+        env = dict(self.env)
+        env.update(QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+        self.stdout = os.path.join(self.work, "program.stdout")
+        self.stderr = os.path.join(self.work, "program.stderr")
+        self.program = subprocess.Popen([self.program_path], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=open(self.stdout, "wb"), stderr=open(self.stderr, "wb"))
+
+    def printed(self):
+        with open(self.stdout, "rb") as out, open(self.stderr, "rb") as err:
+            return (out.read() + err.read()).decode(errors="replace")
+
+    def alive(self):
+        if self.program.poll() is not None:
+            status = self.program.returncode
+            name = signal.Signals(-status).name if status < 0 else f"status {status}"
+            raise Failure(f"the program ended ({name}); it printed:\n{self.printed()}")
+
+    def stop(self):
+        if self.program and self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+        for process in reversed(self.processes):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+
+
+class RemoteDesktop:
+    """One remote-desktop session of mutter: its virtual keyboard and pointer, for the whole run."""
+
+    def __init__(self, verbose):
+        from gi.repository import Gio, GLib
+
+        self.Gio, self.GLib = Gio, GLib
+        self.verbose = verbose
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        manager = wait_for("mutter's remote-desktop interface", lambda: self.proxy(
+            "/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop").get_name_owner())
+        manager = self.proxy("/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop")
+        path = manager.call_sync("CreateSession", None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+        self.session = self.proxy(path, "org.gnome.Mutter.RemoteDesktop.Session")
+        self.call("Start")
+        self.pointer = None  # unknown until first moved into the corner
+
+    def proxy(self, path, interface):
+        return self.Gio.DBusProxy.new_sync(self.bus, self.Gio.DBusProxyFlags.DO_NOT_AUTO_START, None,
+                                           "org.gnome.Mutter.RemoteDesktop", path, interface, None)
+
+    def call(self, method, signature=None, *args):
+        parameters = self.GLib.Variant(signature, args) if signature else None
+        self.session.call_sync(method, parameters, self.Gio.DBusCallFlags.NONE, -1, None)
+
+    def key(self, name, held=None):
+        """A key pressed and released, with held (a modifier) down around it."""
+        keysym = KEYSYMS[name] if name in KEYSYMS else ord(name)
+        if self.verbose:
+            print(f"    {time.monotonic():.2f} key {held + '+' if held else ''}{name}", flush=True)
+        if held:
+            self.call("NotifyKeyboardKeysym", "(ub)", KEYSYMS[held], True)
+        self.call("NotifyKeyboardKeysym", "(ub)", keysym, True)
+        self.call("NotifyKeyboardKeysym", "(ub)", keysym, False)
+        if held:
+            self.call("NotifyKeyboardKeysym", "(ub)", KEYSYMS[held], False)
+
+    def type(self, text):
+        for character in text:
+            self.key(character)
+
+    def move(self, x, y):
+        # The corner first: mutter keeps the pointer on the screen, so this puts it at (0, 0).
+        self.call("NotifyPointerMotionRelative", "(dd)", -4.0 * SCREEN[0], -4.0 * SCREEN[1])
+        self.call("NotifyPointerMotionRelative", "(dd)", float(x), float(y))
+        self.pointer = (x, y)
+
+    def click(self, x, y, together=False):
+        """A click; together: press and release sent back to back, as a busy program receives them."""
+        if self.verbose:
+            print(f"    {time.monotonic():.2f} click{' together' if together else ''} {x} {y}", flush=True)
+        self.move(x, y)
+        time.sleep(0.05)  # the pointer over the window first, as a hand moves it
+        self.call("NotifyPointerButton", "(ib)", BTN_LEFT, True)
+        if not together:
+            time.sleep(0.05)
+        self.call("NotifyPointerButton", "(ib)", BTN_LEFT, False)
+
+    def stop(self):
+        try:
+            self.call("Stop")
+        except self.GLib.Error:
+            pass
+
+
+class Checks:
+    def __init__(self, session, atspi, input, repeat):
+        self.s, self.a, self.input, self.repeat = session, atspi, input, repeat
+        self.content_offset = None  # where a window's content starts inside the window mutter places
+        self.box_origin = None  # where the box's content starts on the screen, learnt by the first OK
+        # The windows that became active, in order: a click on the main window makes it active for a
+        # moment only, too short to see by polling.
+        self.activated = []
+        self.listener = atspi.Atspi.EventListener.new(lambda event: self.activated.append(event.source.get_name()))
+        self.listener.register("window:activate")
+
+    # --- what the program shows
+
+    def display(self):
+        main = wait_for("the main window", self.a.main_window)
+        display = self.a.find(main, "text", "Дисплей")
+        if display is None:
+            raise Failure("the main window has no display field")
+        return display
+
+    def display_text(self):
+        return self.a.text(self.display())
+
+    def where(self):
+        self.s.alive()
+        return f"AT-SPI: {self.a.focused()}, box {'open' if self.a.box() else 'closed'}"
+
+    def expect_display(self, text):
+        try:
+            wait_for(f"the display to show {text!r}", lambda: self.display_text() == text or None)
+        except Failure:
+            raise Failure(f"the display shows {self.display_text()!r}, not {text!r}; {self.where()}")
+
+    def focus_on_display(self):
+        def check():
+            focused = self.a.focused()
+            return (focused and focused[0].startswith(ct.MAIN_TITLE_PREFIX) and focused[1:] == ("text", "Дисплей")
+                    and self.a.box() is None)
+
+        try:
+            wait_for("the focus on the display of the active main window", check)
+        except Failure:
+            raise Failure(f"the focus is not on the display: {self.where()}")
+
+    def events(self):
+        from gi.repository import GLib
+
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def main_window_was_activated(self, since):
+        """Waits for the main window to have been active after the count since of activations."""
+        def check():
+            self.events()
+            return any(name.startswith(ct.MAIN_TITLE_PREFIX) for name in self.activated[since:])
+
+        try:
+            wait_for("the main window to become active", check)
+        except Failure:
+            raise Failure(f"the click did not activate the main window ({self.activated[since:]}); {self.where()}")
+
+    def box_is_active(self, box):
+        try:
+            wait_for("the box to be active", lambda: self.a.Atspi.StateType.ACTIVE in self.a.states(box))
+        except Failure:
+            raise Failure(f"the box is not active: {self.where()}")
+
+    # --- where things are on the screen
+
+    def size(self, window):
+        box = window.get_extents(self.a.Atspi.CoordType.WINDOW)
+        return box.width, box.height
+
+    def screen_point(self, accessible, window_origin):
+        box = accessible.get_extents(self.a.Atspi.CoordType.WINDOW)
+        return (window_origin[0] + box.x + box.width // 2, window_origin[1] + box.y + box.height // 2)
+
+    def centred_origin(self, window, offset):
+        """Where the content of a window centred on the screen starts, its decorations around it."""
+        width, height = self.size(window)
+        left, top, right, bottom = offset
+        outer = (width + left + right, height + top + bottom)
+        return ((SCREEN[0] - outer[0]) // 2 + left, (SCREEN[1] - outer[1]) // 2 + top)
+
+    def main_origin(self):
+        return self.centred_origin(self.a.main_window(), self.content_offset)
+
+    def learn_where_windows_are(self):
+        """Clicks the key 7 of the main window for each likely frame until the display shows 7."""
+        main = wait_for("the main window", self.a.main_window)
+        seven = wait_for("the key 7", lambda: self.a.find(main, "push button", "7"))
+        # Qt's own decorations (3 px sides, a 30 px title bar) or none.
+        # Each twice: the first click after the start-up is lost now and then.
+        for offset in ((3, 30, 3, 3), (3, 30, 3, 3), (0, 0, 0, 0), (0, 0, 0, 0), (0, 30, 0, 0), (0, 30, 0, 0)):
+            self.clear()
+            self.input.click(*self.screen_point(seven, self.centred_origin(main, offset)))
+            try:
+                wait_for("the key 7 to be clicked", lambda: self.display_text() == "7", deadline=3)
+            except Failure:
+                continue
+            self.content_offset = offset
+            print(f"  the windows' content starts at {offset[:2]} inside their frames", flush=True)
+            # The click took the focus to the key: a click on the display brings it back.
+            self.input.click(*self.screen_point(self.display(), self.main_origin()))
+            self.focus_on_display()
+            self.clear()
+            return
+        raise Failure("no click reached the key 7 of the main window")
+
+    def box_origins(self, box):
+        """Where the box's content may start: centred on the main window, on the screen, or at the top of
+        the main window."""
+        origin = self.main_origin()
+        (main_width, main_height), (box_width, box_height) = self.size(self.a.main_window()), self.size(box)
+        left = origin[0] + (main_width - box_width) // 2
+        return [(left, origin[1] + (main_height - box_height) // 2), self.centred_origin(box, self.content_offset),
+                (left, origin[1])]
+
+    # --- actions
+
+    def clear(self):
+        self.input.key("Escape")
+        self.expect_display("")
+
+    def open_box(self):
+        self.clear()
+        self.input.type("1/0")
+        self.input.key("Return")
+        box = wait_for("the error box", self.a.box)
+        wait_for("the box's text", lambda: self.a.find(box, "label", ct.BOX_TEXT))
+        self.box_is_active(box)
+        return box
+
+    def ok_point(self, box):
+        ok = wait_for("the box's OK button", lambda: self.a.find(box, "push button", "OK"))
+        if self.box_origin is None:
+            raise Failure("the box's place is not known yet")
+        return self.screen_point(ok, self.box_origin)
+
+    def main_point_beside_the_box(self, box):
+        main = self.a.main_window()
+        origin = self.main_origin()
+        width, height = self.size(main)
+        box_width, box_height = self.size(box)
+        left, top, right, bottom = self.content_offset
+        bx, by = self.box_origin
+        for fx, fy in ((0.5, 0.97), (0.03, 0.5), (0.97, 0.5), (0.5, 0.03)):
+            x, y = origin[0] + int(width * fx), origin[1] + int(height * fy)
+            if not (bx - left <= x < bx + box_width + right and by - top <= y < by + box_height + bottom):
+                return x, y
+        raise Failure("the box covers the whole main window")
+
+    # --- the checks
+
+    def box_closes_with_ok_enter_and_escape(self):
+        # OK first: a click that closes the box also tells where the box is.
+        box = self.open_box()
+        ok = wait_for("the box's OK button", lambda: self.a.find(box, "push button", "OK"))
+        for origin in self.box_origins(box):
+            self.input.click(*self.screen_point(ok, origin))
+            try:
+                wait_for("the box to close", lambda: self.a.box() is None, deadline=3)
+            except Failure:
+                continue
+            self.box_origin = origin
+            if self.input.verbose:
+                print(f"    the box's content starts at {origin}, the main window's at {self.main_origin()}")
+            break
+        else:
+            raise Failure(f"no click reached the box's OK button; {self.where()}")
+        self.after_the_box("7")
+        for way in ("Return", "Escape"):
+            self.open_box()
+            self.input.key(way)
+            self.after_the_box("7")
+
+    def after_the_box(self, digit):
+        self.focus_on_display()
+        self.expect_display("0")
+        self.input.type(digit)
+        self.expect_display("0" + digit)
+
+    def keys_reach_the_box_after_a_click_on_the_main_window(self):
+        for attempt in range(1, self.repeat + 1):
+            way = ("Return", "Escape")[attempt % 2]
+            try:
+                box = self.open_box()
+                self.events()
+                since = len(self.activated)
+                self.input.click(*self.main_point_beside_the_box(box))
+                self.main_window_was_activated(since)
+                # Mutter raises the clicked window and gives it the keyboard; the box must come back.
+                self.box_is_active(box)
+                self.input.key(way)
+                self.after_the_box("7")
+            except Failure as failure:
+                raise Failure(f"attempt {attempt} of {self.repeat} ({way}): {failure}")
+        print(f"  {self.repeat} of {self.repeat} attempts: Enter or Esc closed the box after a click on the main window",
+              flush=True)
+
+    def box_closes_after_a_click_on_the_main_window_and_a_quick_ok(self):
+        for attempt in range(1, self.repeat + 1):
+            try:
+                box = self.open_box()
+                ok = self.ok_point(box)
+                self.events()
+                since = len(self.activated)
+                self.input.click(*self.main_point_beside_the_box(box))
+                self.main_window_was_activated(since)
+                self.box_is_active(box)
+                self.input.click(*ok, together=True)
+                self.after_the_box("5")
+            except Failure as failure:
+                raise Failure(f"attempt {attempt} of {self.repeat}: {failure}")
+        print(f"  {self.repeat} of {self.repeat} attempts closed the box safely", flush=True)
+
+    def closing_the_main_window_ends_the_program_with_status_0(self):
+        # Alt+F4 is mutter's close; the click on the decoration's close button would do as well.
+        self.input.key("F4", held="Alt_L")
+        try:
+            status = self.s.program.wait(timeout=ct.DEADLINE)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs after Alt+F4 on its main window")
+        if status != 0:
+            raise Failure(f"the program ended with status {status}")
+
+    ORDER = [
+        "box_closes_with_ok_enter_and_escape",
+        "keys_reach_the_box_after_a_click_on_the_main_window",
+        "box_closes_after_a_click_on_the_main_window_and_a_quick_ok",
+        "closing_the_main_window_ends_the_program_with_status_0",
+    ]
+
+
+def run(options, work):
+    session = MutterSession(work, options.program, options.verbose)
+    failures = 0
+    input = None
+    try:
+        session.start_buses()
+        session.start_mutter()
+        input = RemoteDesktop(options.verbose)  # before the program: the one keyboard it will ever see
+        session.start_program()
+        ct.alive_check = session.alive
+        atspi = ct.Accessibility(session)
+        checks = Checks(session, atspi, input, options.repeat)
+        wait_for("the program on the accessibility bus", atspi.application)
+        checks.focus_on_display()
+        checks.learn_where_windows_are()
+        names = options.cases or Checks.ORDER
+        if Checks.ORDER[0] not in names:  # the first case learns where the box is
+            names = [Checks.ORDER[0]] + names
+        for name in names:
+            started = time.monotonic()
+            try:
+                session.alive()
+                getattr(checks, name)()
+                print(f"PASS mutter: {name} ({time.monotonic() - started:.1f} s)", flush=True)
+            except Failure as failure:
+                failures += 1
+                print(f"FAIL mutter: {name}: {failure}", flush=True)
+                if session.program.poll() is not None:
+                    break
+        printed = session.printed()
+        if printed:
+            failures += 1
+            print(f"FAIL mutter: the program printed:\n{printed}", flush=True)
+    except Failure as failure:
+        failures += 1
+        print(f"FAIL mutter: {failure}", flush=True)
+        for name in session.logs:
+            print(f"--- {name}:\n{session.read_log(name)}", flush=True)
+    finally:
+        if input:
+            input.stop()
+        session.stop()
+    return 1 if failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--repeat", type=int, default=25)
+    parser.add_argument("--verbose", action="store_true", help="print every key and click sent")
+    parser.add_argument("--keep", action="store_true", help="keep the work folder with mutter's log")
+    parser.add_argument("cases", nargs="*")
+    options = parser.parse_args()
+    work = tempfile.mkdtemp(prefix="lorven-mutter-")
+    try:
+        status = run(options, work)
+    finally:
+        if options.keep:
+            print(f"logs in {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    sys.exit(status)
+
+
+if __name__ == "__main__":
+    main()
