@@ -65,15 +65,46 @@ def wait_for(what, probe, deadline=DEADLINE, interval=0.05):
 # Dropping root
 
 
+def stage_for_nobody(work, args):
+    """Copies this script, the program with its cue library and cue files, and the input tool into the
+    work folder, where nobody can read them (a checkout under root's home is out of its reach); returns
+    args with their paths replaced."""
+    stage = os.path.join(work, "stage")
+    os.makedirs(stage)
+    args = list(args)
+    for option in ("--program", "--input"):
+        index = args.index(option) + 1
+        source = os.path.abspath(args[index])
+        target = os.path.join(stage, os.path.basename(source))
+        shutil.copy2(source, target)
+        args[index] = target
+        if option == "--program":
+            # The program finds its cue library and its cue files beside itself.
+            folder = os.path.dirname(source)
+            for name in os.listdir(folder):
+                if name.startswith("liblorven_cues."):
+                    shutil.copy2(os.path.join(folder, name), stage)
+            if os.path.isdir(os.path.join(folder, "cues")):
+                shutil.copytree(os.path.join(folder, "cues"), os.path.join(stage, "cues"))
+    script = os.path.join(stage, os.path.basename(__file__))
+    shutil.copy2(os.path.abspath(__file__), script)
+    for root, folders, files in os.walk(stage):
+        for name in [root] + [os.path.join(root, entry) for entry in folders + files]:
+            os.chown(name, NOBODY, NOBODY)
+    return script, args
+
+
 def rerun_unprivileged(args):
     """Runs this script again as nobody, in a temporary folder owned by nobody; returns its status."""
     work = tempfile.mkdtemp(prefix="lorven-compositor-")
+    os.chmod(work, 0o755)
     os.chown(work, NOBODY, NOBODY)
     try:
+        script, args = stage_for_nobody(work, args)
         env = {key: value for key, value in os.environ.items() if key in ("PATH", "LANG", "LC_ALL", "LANGUAGE")}
         env["HOME"] = work
         command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", sys.executable,
-                   os.path.abspath(__file__), "--work", work] + args
+                   script, "--work", work] + args
         return subprocess.call(command, env=env)
     finally:
         shutil.rmtree(work, ignore_errors=True)
