@@ -148,10 +148,10 @@ static const char* typeText(const char* text)
     return NULL;
 }
 
-static const char* keyCommand(char* spec)
+static const char* keyCommand(char* combination)
 {
     uint32_t modifiers = 0;
-    char* name = spec;
+    char* name = combination;
     for (char* plus; (plus = strchr(name, '+')) != NULL && plus[1] != '\0'; name = plus + 1) {
         *plus = '\0';
         if (strcasecmp(name, "shift") == 0)
