@@ -632,6 +632,28 @@ class Cases:
     ]
 
 
+def run_cases(session, cases, names, label):
+    """Runs the named cases in order, then fails on anything the program printed; returns how many
+    failed."""
+    failures = 0
+    for name in names:
+        started = time.monotonic()
+        try:
+            session.alive()
+            getattr(cases, name)()
+            print(f"PASS {label}: {name} ({time.monotonic() - started:.1f} s)", flush=True)
+        except Failure as failure:
+            failures += 1
+            print(f"FAIL {label}: {name}: {failure}", flush=True)
+            if session.program.poll() is not None:
+                break
+    printed = session.printed()
+    if printed:
+        failures += 1
+        print(f"FAIL {label}: the program printed:\n{printed}", flush=True)
+    return failures
+
+
 def run(options):
     session = Session(options.work, options.platform, options.program, options.input)
     session.verbose = options.verbose
@@ -652,22 +674,7 @@ def run(options):
         cases = Cases(session, atspi, options.repeat)
         wait_for("the program on the accessibility bus", atspi.application)
         wait_for("the main window to be active", lambda: cases.focus_on_display() or True)
-        names = options.cases or Cases.ORDER
-        for name in names:
-            started = time.monotonic()
-            try:
-                session.alive()
-                getattr(cases, name)()
-                print(f"PASS {options.platform}: {name} ({time.monotonic() - started:.1f} s)", flush=True)
-            except Failure as failure:
-                failures += 1
-                print(f"FAIL {options.platform}: {name}: {failure}", flush=True)
-                if session.program.poll() is not None:
-                    break
-        printed = session.printed()
-        if printed:
-            failures += 1
-            print(f"FAIL {options.platform}: the program printed:\n{printed}", flush=True)
+        failures += run_cases(session, cases, options.cases or Cases.ORDER, options.platform)
     except Failure as failure:
         failures += 1
         print(f"FAIL {options.platform}: {failure}", flush=True)

@@ -28,7 +28,6 @@ Runs as root or as any user, in a temporary folder (--keep keeps it, with mutter
 import argparse
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -44,47 +43,17 @@ BTN_LEFT = 0x110
 KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "F4": 0xFFC1, "Alt_L": 0xFFE9}
 
 
-class MutterSession:
-    """The buses, mutter and the program; quacks like compositor_test.Session for Accessibility."""
+class MutterSession(ct.Session):
+    """The buses, mutter and the program: the window-system test's session, with mutter in sway's place
+    and no input tool of its own (mutter's remote-desktop interface types)."""
 
     def __init__(self, work, program, verbose):
-        self.work = work
-        self.program_path = os.path.abspath(program)
+        super().__init__(work, "wayland", os.path.abspath(program), None)
         self.verbose = verbose
-        self.env = {key: value for key, value in os.environ.items() if key in ("PATH", "LANG", "HOME")}
+        self.env = {key: value for key, value in os.environ.items() if key in ("PATH", "LANG")}
         self.env["XDG_RUNTIME_DIR"] = os.path.join(work, "run")
-        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.env["GSETTINGS_BACKEND"] = "memory"
         self.env["HOME"] = work
-        self.processes = []
-        self.logs = {}
-        self.program = None
-        self.platform = "wayland"
-
-    def log(self, name):
-        self.logs[name] = os.path.join(self.work, name + ".log")
-        return open(self.logs[name], "wb")
-
-    def read_log(self, name):
-        with open(self.logs[name], "rb") as file:
-            return file.read().decode(errors="replace")[-3000:]
-
-    def spawn(self, name, command, **kwargs):
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=self.log(name),
-                                   stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def start_buses(self):
-        read, write = os.pipe()
-        self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write}"],
-                   pass_fds=(write,))
-        os.close(write)
-        address = wait_for("the session bus", lambda: os.read(read, 1024).strip())
-        os.close(read)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address.decode()
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
-        self.spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 
     def start_mutter(self):
         # New windows in the middle of the screen, so that their place can be worked out: a private copy
@@ -107,39 +76,6 @@ class MutterSession:
             return displays[0] if displays else None
 
         self.env["WAYLAND_DISPLAY"] = wait_for("mutter's Wayland socket", ready)
-
-    def start_program(self):
-        env = dict(self.env)
-        env.update(QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-        self.stdout = os.path.join(self.work, "program.stdout")
-        self.stderr = os.path.join(self.work, "program.stderr")
-        self.program = subprocess.Popen([self.program_path], env=env, stdin=subprocess.DEVNULL,
-                                        stdout=open(self.stdout, "wb"), stderr=open(self.stderr, "wb"))
-
-    def printed(self):
-        with open(self.stdout, "rb") as out, open(self.stderr, "rb") as err:
-            return (out.read() + err.read()).decode(errors="replace")
-
-    def alive(self):
-        if self.program.poll() is not None:
-            status = self.program.returncode
-            name = signal.Signals(-status).name if status < 0 else f"status {status}"
-            raise Failure(f"the program ended ({name}); it printed:\n{self.printed()}")
-
-    def stop(self):
-        if self.program and self.program.poll() is None:
-            self.program.kill()
-            self.program.wait()
-        for process in reversed(self.processes):
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
 
 
 class RemoteDesktop:
@@ -460,21 +396,7 @@ def run(options, work):
         names = options.cases or Checks.ORDER
         if Checks.ORDER[0] not in names:  # the first case learns where the box is
             names = [Checks.ORDER[0]] + names
-        for name in names:
-            started = time.monotonic()
-            try:
-                session.alive()
-                getattr(checks, name)()
-                print(f"PASS mutter: {name} ({time.monotonic() - started:.1f} s)", flush=True)
-            except Failure as failure:
-                failures += 1
-                print(f"FAIL mutter: {name}: {failure}", flush=True)
-                if session.program.poll() is not None:
-                    break
-        printed = session.printed()
-        if printed:
-            failures += 1
-            print(f"FAIL mutter: the program printed:\n{printed}", flush=True)
+        failures += ct.run_cases(session, checks, names, "mutter")
     except Failure as failure:
         failures += 1
         print(f"FAIL mutter: {failure}", flush=True)
