@@ -126,10 +126,7 @@ Project1::Project1(AuxiliaryForms auxiliaryForms)
     if (auxiliaryForms == AuxiliaryForms::AtStart) {
         makeAuxiliaryForms();
     } else {
-        form1_->setShownFormsMaker([this] {
-            makeAuxiliaryForms();
-            return TForm1::ShownForms{.help = form2_.get(), .binary = form3_.get(), .quadratic = form4_.get()};
-        });
+        form1_->setShownFormsMaker([this] { makeAuxiliaryForms(); });
     }
 
     QTimer::singleShot(firstFrameFallbackMs, this, [this] { afterFirstFrame(); });

@@ -3,6 +3,8 @@
 #include "core/NumberText.h"
 #include "ui_Unit1.h"
 
+#include <utility>
+
 namespace lorven {
 
 TForm1* Form1 = nullptr;
@@ -134,10 +136,8 @@ void TForm1::N21Click(QObject*) { shownForms().help->showForm(); }
 
 const TForm1::ShownForms& TForm1::shownForms()
 {
-    if (shownForms_.help == nullptr && makeShownForms_) {
-        shownForms_ = makeShownForms_();
-        makeShownForms_ = nullptr;
-    }
+    if (shownForms_.help == nullptr && makeShownForms_)
+        std::exchange(makeShownForms_, nullptr)();
     return shownForms_;
 }
 

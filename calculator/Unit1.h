@@ -23,14 +23,15 @@ public:
 
     // The windows that the menu shows: the user's guide (N21), decimal to binary (N16) and the quadratic
     // equation (N5). Given by the start-up before any event is handled: either the windows themselves,
-    // or what makes them, called when the menu first shows one of them.
+    // or what makes them (and gives them here through setShownForms), called when the menu first shows
+    // one of them.
     struct ShownForms {
         TForm* help = nullptr;
         TForm* binary = nullptr;
         TForm* quadratic = nullptr;
     };
     void setShownForms(const ShownForms& forms) { shownForms_ = forms; }
-    void setShownFormsMaker(std::function<ShownForms()> maker) { makeShownForms_ = std::move(maker); }
+    void setShownFormsMaker(std::function<void()> maker) { makeShownForms_ = std::move(maker); }
 
     // The display as a text field: the one object that writes it, for the window that writes results
     // into it.
@@ -102,7 +103,7 @@ private:
     const ShownForms& shownForms();
 
     ShownForms shownForms_;
-    std::function<ShownForms()> makeShownForms_;
+    std::function<void()> makeShownForms_;
 };
 
 extern TForm1* Form1;
