@@ -97,6 +97,8 @@ void showErrorBox(const QString& text)
     cancelModes();
     QPointer<QWidget> activeWindow = QApplication::activeWindow();
     QPointer<QWidget> focused = activeWindow ? activeWindow->focusWidget() : nullptr;
+    // On X11 the window manager and Qt keep the focus with the box, and give it back when the box closes.
+    const bool x11 = QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
 
     {
         QMessageBox box(QMessageBox::Critical, applicationTitle(), shownText(text), QMessageBox::Ok, activeWindow);
@@ -106,7 +108,7 @@ void showErrorBox(const QString& text)
         // A Wayland compositor may hand the keyboard to a window the box blocks (a click on it moves the
         // focus there): the activation goes back to the box, so that Enter and Esc close it. On X11 Qt
         // relays the focus to the box itself.
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb"))) {
+        if (!x11) {
             QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* window) {
                 if (window == nullptr || window == box.windowHandle() || !box.isVisible())
                     return;
@@ -131,7 +133,7 @@ void showErrorBox(const QString& text)
                 new FocusReturn(activeWindow, focused);
             // An X11 window manager gives the focus back to the box's parent itself; asking as well made
             // Qt lose track of the active window now and then (the keys then went nowhere).
-            if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
+            if (!x11)
                 requestActivation(activeWindow);
         }
     }
