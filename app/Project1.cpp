@@ -171,8 +171,8 @@ void Project1::afterFirstFrame()
     startupMark("frame-taken");
     // What the first frame does not need. The window icon: the window system's icon property holds
     // every size, decoded from its PNG file. The cues: loading the cue library with libcanberra and its
-    // libraries and reading the cue files; the player connects to the sound server and caches the cues
-    // there on a thread of its own, so that neither waits for the server.
+    // libraries; the player connects to the sound server on a thread of its own, so that neither waits
+    // for the server, and reads the cue files when the first cue is asked for.
     setProgramIcon();
     startupMark("icon");
     cues_.open();
