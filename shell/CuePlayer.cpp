@@ -9,9 +9,10 @@
 // libpulse waits (30 s): the window's thread only notes the request and returns. The thread connects
 // once the player is made, so that the first cue finds the connection made; that cue goes into the
 // server's sample cache as it plays (a few tens of kilobytes, a millisecond or two), and the other two
-// right after it, so that every later cue starts at once. A libcanberra context does not come back by itself once the server has gone (a
-// restart, a crash, a session switch): when a play fails for the connection, the thread makes a new
-// context and plays the cue on it; a cue asked for while no server answers is skipped.
+// right after it, so that every later cue starts at once. A libcanberra context does not come back by
+// itself once the server has gone (a restart, a crash, a session switch): when a play fails for the
+// connection, the thread makes a new context and plays the cue on it; a cue asked for while no server
+// answers is skipped.
 //
 // Like the system call the commands were written for (asynchronous, "no stop"), a cue never cuts off
 // another one: while one plays, a new request is dropped. A cue whose file is missing or cannot be
