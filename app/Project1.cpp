@@ -49,8 +49,11 @@ void standInForTheFormsFont()
         if (!installed.contains(standIn, Qt::CaseInsensitive))
             continue;
         // The font the stand-in is drawn in: itself, or for a generic name such as "Sans Serif" the font
-        // the system puts in its place (the same one the windows' texts in the system font are drawn in).
-        const QString face = QRawFont::fromFont(QFont(standIn)).familyName();
+        // the system puts in its place. Asked in the application's font, whose font file the menu bar
+        // loads anyway.
+        QFont probe = QGuiApplication::font();
+        probe.setFamilies({standIn});
+        const QString face = QRawFont::fromFont(probe).familyName();
         if (!installed.contains(face, Qt::CaseInsensitive))
             break;
         // Known by the font database under the forms' name, the stand-in is found at once. A substitute
