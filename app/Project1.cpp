@@ -16,8 +16,10 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QRawFont>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qpa/qplatformfontdatabase.h>
 
 #include <array>
 
@@ -31,13 +33,43 @@ constexpr int firstFrameFallbackMs = 2000;
 
 } // namespace
 
+namespace {
+
+// The windows are drawn in "MS Sans Serif" at fixed pixel heights. Where it is missing, the first of
+// these that is installed stands in at the same heights: the system's sans font, then DejaVu Sans.
+void standInForTheFormsFont()
+{
+    const QString formsFamily = QStringLiteral("MS Sans Serif");
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(formsFamily, Qt::CaseInsensitive))
+        return;
+    const QString systemSans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    const QStringList standIns{QStringLiteral("Microsoft Sans Serif"), systemSans, QStringLiteral("DejaVu Sans")};
+    for (const QString& standIn : standIns) {
+        if (!installed.contains(standIn, Qt::CaseInsensitive))
+            continue;
+        // The font the stand-in is drawn in: itself, or for a generic name such as "Sans Serif" the font
+        // the system puts in its place. Asked in the application's font, whose font file the menu bar
+        // loads anyway.
+        QFont probe = QGuiApplication::font();
+        probe.setFamilies({standIn});
+        const QString face = QRawFont::fromFont(probe).familyName();
+        if (!installed.contains(face, Qt::CaseInsensitive))
+            break;
+        // Known by the font database under the forms' name, the stand-in is found at once. A substitute
+        // would be tried only after the database had asked the system for every font that could stand
+        // in for the missing one (per script of the texts, a millisecond or so each).
+        QPlatformFontDatabase::registerAliasToFontFamily(face, formsFamily);
+        return;
+    }
+    QFont::insertSubstitutions(formsFamily, standIns);
+}
+
+} // namespace
+
 void prepareApplication()
 {
-    // The windows are drawn in "MS Sans Serif" at fixed pixel heights; where it is missing, the
-    // system's sans font stands in at the same heights.
-    const QString systemSans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Microsoft Sans Serif"), systemSans, QStringLiteral("DejaVu Sans")});
+    standInForTheFormsFont();
     ReadDecimalSeparator();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lorven.Lorven"));
     installAccessibleFocusOrder();
@@ -171,8 +203,8 @@ void Project1::afterFirstFrame()
     startupMark("frame-taken");
     // What the first frame does not need. The window icon: the window system's icon property holds
     // every size, decoded from its PNG file. The cues: loading the cue library with libcanberra and its
-    // libraries and reading the cue files; the player connects to the sound server and caches the cues
-    // there on a thread of its own, so that neither waits for the server.
+    // libraries; the player connects to the sound server on a thread of its own, so that neither waits
+    // for the server, and reads the cue files when the first cue is asked for.
     setProgramIcon();
     startupMark("icon");
     cues_.open();

@@ -1,14 +1,18 @@
-// The cue files are read once, when the player is made, for their lengths: the player judges "still
-// playing" by a cue's own length from the moment it is asked for (plus `tail`), never by what the sound
-// server reports, which comes a whole sink latency later (up to 2 s on PulseAudio).
+// The cue files are read once, when the first cue is asked for, for their lengths: the player judges
+// "still playing" by a cue's own length from the moment it is asked for (plus `tail`), never by what the
+// sound server reports, which comes a whole sink latency later (up to 2 s on PulseAudio). Reading them
+// takes libsndfile about a millisecond and keeps some 0.3 MB of its code in memory, which a calculator
+// that never sounds a cue does without.
 //
 // Everything that talks to the sound server runs on a thread of the player's own. Every libcanberra
 // call waits for the server's answer, and a server that hangs would hold its caller for as long as
 // libpulse waits (30 s): the window's thread only notes the request and returns. The thread connects
-// once the player is made and uploads the three cues into the server's sample cache, so that the first
-// cue starts at once. A libcanberra context does not come back by itself once the server has gone (a
-// restart, a crash, a session switch): when a play fails for the connection, the thread makes a new
-// context and plays the cue on it; a cue asked for while no server answers is skipped.
+// once the player is made, so that the first cue finds the connection made; that cue goes into the
+// server's sample cache as it plays (a few tens of kilobytes, a millisecond or two), and the other two
+// right after it, so that every later cue starts at once. A libcanberra context does not come back by
+// itself once the server has gone (a restart, a crash, a session switch): when a play fails for the
+// connection, the thread makes a new context and plays the cue on it; a cue asked for while no server
+// answers is skipped.
 //
 // Like the system call the commands were written for (asynchronous, "no stop"), a cue never cuts off
 // another one: while one plays, a new request is dropped. A cue whose file is missing or cannot be
@@ -112,7 +116,9 @@ private:
 } // namespace
 
 struct CuePlayer::Shared {
+    // Filled in by examine(), once; the thread reads them only for a cue asked for, so after that.
     std::array<CueFile, cueNames.size()> files;
+    std::once_flag examined;
 
     mutable std::mutex mutex;
     std::condition_variable wake; // the worker waits on it for a request or the end
@@ -123,6 +129,20 @@ struct CuePlayer::Shared {
     bool busy = true; // the worker has something to do: it starts by connecting
     bool finished = false;
     Counts counts;
+
+    // Reads the cue files' lengths, the first time only; on the caller's thread, before the cue goes to
+    // the player's thread.
+    void examine()
+    {
+        std::call_once(examined, [this] {
+            for (CueFile& file : files) {
+                if (const std::optional<CueWave> wave = readCueWaveFile(file.path)) {
+                    file.decodable = true;
+                    file.length = wave->duration();
+                }
+            }
+        });
+    }
 
     std::chrono::microseconds lengthOf(std::size_t cue) const
     {
@@ -140,7 +160,6 @@ public:
     void run()
     {
         connect();
-        cacheCues();
         std::unique_lock lock(shared_.mutex);
         for (;;) {
             shared_.busy = false;
@@ -154,7 +173,7 @@ public:
             const CuePlayer::Clock::time_point begun = CuePlayer::Clock::now();
             const bool started = play(request);
             if (context_ != nullptr && !cached_)
-                cacheCues(); // on a new connection
+                cacheCues(); // after the first cue, and on a new connection
             lock.lock();
             ++(started ? shared_.counts.started : shared_.counts.skipped);
             // A cue asked for while the server did not answer (it hung, or was slow to come back) would
@@ -277,10 +296,6 @@ CuePlayer::CuePlayer(const std::string& cueDirectory) : shared_(std::make_shared
         CueFile& file = shared_->files[i];
         file.path = cueDirectory.empty() || cueDirectory.back() == '/' ? cueDirectory + cueNames[i].file
                                                                        : cueDirectory + '/' + cueNames[i].file;
-        if (const std::optional<CueWave> wave = readCueWaveFile(file.path)) {
-            file.decodable = true;
-            file.length = wave->duration();
-        }
     }
     worker_ = std::thread([shared = shared_] {
         pthread_setname_np(pthread_self(), "lorven-cues");
@@ -308,6 +323,7 @@ void CuePlayer::play(Cue cue)
 {
     const Clock::time_point now = Clock::now();
     const std::size_t index = indexOf(cue);
+    shared_->examine();
     const std::lock_guard lock(shared_->mutex);
     ++shared_->counts.asked;
     if (now < shared_->playingUntil) {
@@ -327,9 +343,17 @@ bool CuePlayer::isPlaying() const
     return Clock::now() < shared_->playingUntil;
 }
 
-std::chrono::microseconds CuePlayer::lengthOf(Cue cue) const { return shared_->lengthOf(indexOf(cue)); }
+std::chrono::microseconds CuePlayer::lengthOf(Cue cue) const
+{
+    shared_->examine();
+    return shared_->lengthOf(indexOf(cue));
+}
 
-bool CuePlayer::hasFile(Cue cue) const { return shared_->files[indexOf(cue)].decodable; }
+bool CuePlayer::hasFile(Cue cue) const
+{
+    shared_->examine();
+    return shared_->files[indexOf(cue)].decodable;
+}
 
 CuePlayer::Counts CuePlayer::counts() const
 {

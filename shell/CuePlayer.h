@@ -22,8 +22,8 @@ public:
     // (the server hangs, or the connection to it is being made again).
     static constexpr std::chrono::milliseconds staleAfter{1000};
 
-    // Reads the lengths of the cue files in cueDirectory now, and starts the thread that connects to the
-    // sound server and caches the cues there; returns without waiting for either.
+    // Starts the thread that connects to the sound server, and returns without waiting for it. The cue
+    // files in cueDirectory are read when the first cue (or its length) is asked for.
     explicit CuePlayer(const std::string& cueDirectory);
     ~CuePlayer() override;
     CuePlayer(const CuePlayer&) = delete;
@@ -51,8 +51,8 @@ public:
         unsigned contexts = 0; // connections to the sound server made
     };
     Counts counts() const;
-    // Waits until the player's thread has nothing left to do: the connection tried and the cues cached,
-    // every cue asked for started or skipped. False when that did not happen within the timeout.
+    // Waits until the player's thread has nothing left to do: the connection tried, every cue asked for
+    // started or skipped (and after the first, the cues cached). False when that did not happen within the timeout.
     bool waitIdle(std::chrono::milliseconds timeout) const;
 
     // The file name of a cue, e.g. "clear.wav".

@@ -20,8 +20,8 @@ public:
     DeferredCues();
     ~DeferredCues() override;
     void play(Cue cue) override;
-    // Loads the library and makes the player, which reads the cue files' lengths and connects to the
-    // sound server on a thread of its own; once. False when the library cannot be loaded.
+    // Loads the library and makes the player, which connects to the sound server on a thread of its own;
+    // once. False when the library cannot be loaded.
     bool open();
     bool isOpen() const { return player_ != nullptr; }
     // The player the library made, null before open() (for the tools that watch it).

@@ -10,14 +10,17 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
 
 using namespace lorven;
@@ -86,6 +89,35 @@ private slots:
         QCOMPARE(picture.pixelColor(inDisplay), QColor(0, 128, 0));
         QCOMPARE(ui().Edit1->font().pixelSize(), 27);
         QCOMPARE(ui().Edit1->font().family(), QStringLiteral("MS Sans Serif"));
+    }
+
+    // "MS Sans Serif" is not installed here: the font that stands in for it draws every letter of every
+    // caption itself, Cyrillic included, rather than leaving them to fonts found letter by letter.
+    void the_forms_font_stand_in_draws_every_caption_itself()
+    {
+        const QString formsFamily = QStringLiteral("MS Sans Serif");
+        int checked = 0;
+        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
+                 static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4)}) {
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                    text = button->text();
+                else if (auto* label = qobject_cast<QLabel*>(widget))
+                    text = label->text();
+                if (text.isEmpty() || widget->font().family() != formsFamily)
+                    continue;
+                const QRawFont face = QRawFont::fromFont(widget->font());
+                // A font file of the system's, not the empty boxes drawn when no font is found.
+                QVERIFY2(face.isValid() && !face.fontTable("name").isEmpty(), qPrintable(widget->objectName()));
+                for (const QChar letter : text) {
+                    if (!letter.isSpace())
+                        QVERIFY2(face.supportsCharacter(letter), qPrintable(widget->objectName() + u' ' + letter));
+                }
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 20);
     }
 
     void controls_stand_where_the_form_puts_them_data()
