@@ -2,7 +2,7 @@
 # Start-up time and memory of this calculator beside a floor program of our own and the calculators a
 # user would pick instead, all on one virtual X display (Xvfb):
 #
-#   bench/startup_compare.sh [--rounds N] [--build DIR] [--no-install]
+#   bench/startup_compare.sh [--rounds N] [--build DIR] [--no-install] [--with NAME=COMMAND]...
 #
 # Programs: "floor" (bench/floor: a bare Qt Widgets main window with a menu bar of 25 actions, a line
 # edit and 20 buttons: what no Qt calculator can beat), "lorven" (this calculator), and Debian's kcalc,
@@ -17,6 +17,9 @@
 # of start-up that they mark (LORVEN_STARTUP_TRACE_FD) on the same clock, with the main thread's
 # processor time in each.
 #
+# --with adds a program of one's own to the rounds (another build of this calculator, say, to compare
+# a change side by side: --with before=../other-tree/build/lorven).
+#
 # Measure on a quiet machine: the figures are only as steady as the load (see `uptime`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,12 +27,14 @@ cd "$(dirname "$0")/.."
 rounds=10
 build=build
 install=1
+extra=()
 while (($#)); do
     case "$1" in
     --rounds) rounds="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --no-install) install=0; shift ;;
-    *) echo "usage: $0 [--rounds N] [--build DIR] [--no-install]" >&2; exit 2 ;;
+    --with) extra+=("$2"); shift 2 ;;
+    *) echo "usage: $0 [--rounds N] [--build DIR] [--no-install] [--with NAME=COMMAND]..." >&2; exit 2 ;;
     esac
 done
 
@@ -62,7 +67,7 @@ fi
 cmake --build "$build" --target lorven lorven-floor >/dev/null
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
 
-programs=("floor=$build/bench/lorven-floor" "lorven=$build/lorven")
+programs=("floor=$build/bench/lorven-floor" "lorven=$build/lorven" "${extra[@]}")
 for peer in kcalc speedcrunch galculator gnome-calculator; do
     if command -v "$peer" >/dev/null; then
         programs+=("$peer=$(command -v "$peer")")
