@@ -360,6 +360,21 @@ class Checks:
               f" (the box not active again after {self.not_back} of the clicks)", flush=True)
         self.not_back = 0
 
+    def keys_at_once_after_a_click_on_the_main_window_close_the_box(self):
+        # Sent right behind the click, before the box can be active again: mutter gives the key to the
+        # main window, and the box closes all the same.
+        for attempt in range(1, self.repeat + 1):
+            way = ("Return", "Escape")[attempt % 2]
+            try:
+                box = self.open_box()
+                self.input.click(*self.main_point_beside_the_box(box))
+                self.input.key(way)
+                self.after_the_box("7")
+            except Failure as failure:
+                raise Failure(f"attempt {attempt} of {self.repeat} ({way}): {failure}")
+        print(f"  {self.repeat} of {self.repeat} attempts: Enter or Esc at once after the click closed the box",
+              flush=True)
+
     def box_closes_after_a_click_on_the_main_window_and_a_quick_ok(self):
         for attempt in range(1, self.repeat + 1):
             try:
@@ -391,6 +406,7 @@ class Checks:
     ORDER = [
         "box_closes_with_ok_enter_and_escape",
         "keys_reach_the_box_after_a_click_on_the_main_window",
+        "keys_at_once_after_a_click_on_the_main_window_close_the_box",
         "box_closes_after_a_click_on_the_main_window_and_a_quick_ok",
         "closing_the_main_window_ends_the_program_with_status_0",
     ]
