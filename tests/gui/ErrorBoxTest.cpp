@@ -246,6 +246,66 @@ private slots:
         QCOMPARE(ui.Edit1->text(), QStringLiteral("1"));
     }
 
+    // A Wayland compositor may give the keyboard to a window the box blocks (the user clicked it) and
+    // refuse to hand it back to the box: Enter and Esc typed there close the box all the same, as they
+    // do typed into the box, and reach no other window.
+    void enter_and_esc_close_the_box_also_from_a_window_it_blocks_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("intoTheBox");
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+            {"Esc", Qt::Key_Escape, Qt::NoModifier}};
+        for (const auto& key : keys) {
+            for (const bool intoTheBox : {true, false}) {
+                QTest::addRow("%s %s", key.name, intoTheBox ? "into the box" : "into the main window")
+                    << int(key.key) << key.modifiers << intoTheBox;
+            }
+        }
+    }
+    void enter_and_esc_close_the_box_also_from_a_window_it_blocks()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, intoTheBox);
+        Program project;
+        project.start(",");
+        Ui::TForm1& ui = Form1->ui();
+        QVERIFY(waitActive(Form1));
+        ui.Edit1->setText(QStringLiteral("12"));
+        ui.Edit1->setFocus();
+        int result = -1;
+        QString clicked;
+        bool closedByTheKey = false;
+        const QList<SeenBox> seen = boxes.expectBoxes([] { guarded([] { throw EZeroDivide(); }); },
+            [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QObject::connect(box, &QDialog::finished, box, [&, box](int code) {
+                    if (result == -1) {
+                        result = code;
+                        clicked = box->clickedButton() ? box->clickedButton()->text() : QString();
+                    }
+                });
+                // Through the window system, to the window that holds the keyboard.
+                QTest::keyClick(intoTheBox ? box->windowHandle() : Form1->windowHandle(), Qt::Key(key), modifiers);
+                closedByTheKey = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
+            });
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(closedByTheKey, "the box stayed open after the key");
+        QCOMPARE(result, int(QMessageBox::Ok));
+        QCOMPARE(clicked, seen[0].buttons.value(0));
+        QCOMPARE(ui.Edit1->text(), QStringLiteral("12")); // neither evaluated nor cleared by the key
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(QApplication::focusWidget(), ui.Edit1);
+        // Once the box is gone the keys are the main window's again: Esc clears the display.
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(ui.Edit1->text(), QString());
+    }
+
     void after_a_fault_in_an_auxiliary_window_that_window_is_active_again()
     {
         auto project = startProgram();

@@ -560,6 +560,22 @@ class Cases:
             self.s.send(f"key {way}")
             self.focus_on_display()
 
+    def keys_at_once_after_a_click_on_the_main_window_close_the_box(self):
+        # Sent right behind the click, the key reaches the main window before the box can be active
+        # again; it closes the box all the same.
+        for attempt in range(1, self.repeat // 5 + 1):
+            for way in ("Return", "Escape"):
+                try:
+                    box = self.open_box()
+                    self.click_main_window_beside(box)
+                    self.s.send(f"key {way}")
+                    self.focus_on_display()
+                    self.expect_display("0")
+                    self.s.send("type 7")
+                    self.expect_display("07")
+                except Failure as failure:
+                    raise Failure(f"attempt {attempt} of {self.repeat // 5} ({way}): {failure}")
+
     def box_closes_after_a_click_on_the_main_window_and_a_quick_ok(self):
         for attempt in range(1, self.repeat + 1):
             try:
@@ -625,6 +641,7 @@ class Cases:
         "twelve_plus_three_gives_fifteen",
         "box_closes_with_ok_enter_and_escape",
         "keys_reach_the_box_after_a_click_on_the_main_window",
+        "keys_at_once_after_a_click_on_the_main_window_close_the_box",
         "box_closes_after_a_click_on_the_main_window_and_a_quick_ok",
         "f1_opens_the_guide_and_escape_closes_it",
         "f3_opens_the_quadratic_window_and_a_shortcut_works_there",

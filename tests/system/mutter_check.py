@@ -148,6 +148,7 @@ class Checks:
         self.s, self.a, self.input, self.repeat = session, atspi, input, repeat
         self.content_offset = None  # where a window's content starts inside the window mutter places
         self.box_origin = None  # where the box's content starts on the screen, learnt by the first OK
+        self.not_back = 0  # clicks on the main window after which the box did not become active again
         # The windows that became active, in order: a click on the main window makes it active for a
         # moment only, too short to see by polling.
         self.activated = []
@@ -210,6 +211,19 @@ class Checks:
             wait_for("the box to be active", lambda: self.a.Atspi.StateType.ACTIVE in self.a.states(box))
         except Failure:
             raise Failure(f"the box is not active: {self.where()}")
+
+    def box_came_back(self, box):
+        """After a click on the main window: whether the box is active again within a few seconds. Mutter
+        may refuse to hand the activation back; the keys must reach the box all the same."""
+        try:
+            wait_for("the box to be active again", lambda: self.a.Atspi.StateType.ACTIVE in self.a.states(box),
+                     deadline=5)
+        except Failure:
+            if self.input.verbose:
+                print(f"    the box is not active again: {self.where()}", flush=True)
+            self.not_back += 1
+            return False
+        return True
 
     # --- where things are on the screen
 
@@ -335,13 +349,30 @@ class Checks:
                 since = len(self.activated)
                 self.input.click(*self.main_point_beside_the_box(box))
                 self.main_window_was_activated(since)
-                # Mutter raises the clicked window and gives it the keyboard; the box must come back.
-                self.box_is_active(box)
+                # Mutter raises the clicked window and gives it the keyboard; the box asks to come back,
+                # and takes the keys even where that is refused.
+                self.box_came_back(box)
                 self.input.key(way)
                 self.after_the_box("7")
             except Failure as failure:
                 raise Failure(f"attempt {attempt} of {self.repeat} ({way}): {failure}")
-        print(f"  {self.repeat} of {self.repeat} attempts: Enter or Esc closed the box after a click on the main window",
+        print(f"  {self.repeat} of {self.repeat} attempts: Enter or Esc closed the box after a click on the main window"
+              f" (the box not active again after {self.not_back} of the clicks)", flush=True)
+        self.not_back = 0
+
+    def keys_at_once_after_a_click_on_the_main_window_close_the_box(self):
+        # Sent right behind the click, before the box can be active again: mutter gives the key to the
+        # main window, and the box closes all the same.
+        for attempt in range(1, self.repeat + 1):
+            way = ("Return", "Escape")[attempt % 2]
+            try:
+                box = self.open_box()
+                self.input.click(*self.main_point_beside_the_box(box))
+                self.input.key(way)
+                self.after_the_box("7")
+            except Failure as failure:
+                raise Failure(f"attempt {attempt} of {self.repeat} ({way}): {failure}")
+        print(f"  {self.repeat} of {self.repeat} attempts: Enter or Esc at once after the click closed the box",
               flush=True)
 
     def box_closes_after_a_click_on_the_main_window_and_a_quick_ok(self):
@@ -353,12 +384,14 @@ class Checks:
                 since = len(self.activated)
                 self.input.click(*self.main_point_beside_the_box(box))
                 self.main_window_was_activated(since)
-                self.box_is_active(box)
+                self.box_came_back(box)  # the box stays above the window it belongs to either way
                 self.input.click(*ok, together=True)
                 self.after_the_box("5")
             except Failure as failure:
                 raise Failure(f"attempt {attempt} of {self.repeat}: {failure}")
-        print(f"  {self.repeat} of {self.repeat} attempts closed the box safely", flush=True)
+        print(f"  {self.repeat} of {self.repeat} attempts closed the box safely"
+              f" (the box not active again after {self.not_back} of the clicks)", flush=True)
+        self.not_back = 0
 
     def closing_the_main_window_ends_the_program_with_status_0(self):
         # Alt+F4 is mutter's close; the click on the decoration's close button would do as well.
@@ -373,6 +406,7 @@ class Checks:
     ORDER = [
         "box_closes_with_ok_enter_and_escape",
         "keys_reach_the_box_after_a_click_on_the_main_window",
+        "keys_at_once_after_a_click_on_the_main_window_close_the_box",
         "box_closes_after_a_click_on_the_main_window_and_a_quick_ok",
         "closing_the_main_window_ends_the_program_with_status_0",
     ]
