@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -95,7 +97,10 @@ private:
     QPointer<QWidget> control_;
 };
 
-bool isClosingKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape; }
+// The keys that close the box: Enter (also the keypad's) clicks OK, Esc the escape button.
+constexpr std::array<Qt::Key, 3> closingKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+
+bool isClosingKey(int key) { return std::find(closingKeys.begin(), closingKeys.end(), key) != closingKeys.end(); }
 
 // Enter and Esc close the box also while the keyboard is on a window the box blocks: a Wayland
 // compositor gives the keyboard to a window the user clicks, and may refuse to hand it back to the box
@@ -107,7 +112,7 @@ class ClosingKeys final : public QObject {
 public:
     explicit ClosingKeys(QMessageBox& box) : QObject(&box), box_(box)
     {
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        for (const Qt::Key key : closingKeys) {
             auto* shortcut = new QShortcut(QKeySequence(key), &box);
             shortcut->setContext(Qt::ApplicationShortcut);
             shortcut->setAutoRepeat(false);

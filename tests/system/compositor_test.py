@@ -394,6 +394,17 @@ class Accessibility:
     def text(self, accessible):
         return accessible.get_text(0, -1) if accessible.get_role_name() == "text" else accessible.get_name()
 
+    def display(self):
+        """The main window's display field, once the main window is there."""
+        main = wait_for("the main window", self.main_window)
+        display = self.find(main, "text", "Дисплей")
+        if display is None:
+            raise Failure("the main window has no display field")
+        return display
+
+    def display_text(self):
+        return self.text(self.display())
+
     def centre(self, accessible, window_rect=None):
         """The centre of a control in screen pixels."""
         if window_rect is None:
@@ -415,22 +426,12 @@ class Cases:
 
     # --- helpers
 
-    def display(self):
-        main = wait_for("the main window", self.a.main_window)
-        display = self.a.find(main, "text", "Дисплей")
-        if display is None:
-            raise Failure("the main window has no display field")
-        return display
-
-    def display_text(self):
-        return self.a.text(self.display())
-
     def expect_display(self, text):
         try:
-            wait_for(f"the display to show {text!r}", lambda: self.display_text() == text or None)
+            wait_for(f"the display to show {text!r}", lambda: self.a.display_text() == text or None)
         except Failure:
             where = self.where()
-            raise Failure(f"the display shows {self.display_text()!r}, not {text!r}; {where}")
+            raise Failure(f"the display shows {self.a.display_text()!r}, not {text!r}; {where}")
 
     def where(self):
         """Where the keyboard is, for a failure's message; fails at once when the program has ended."""

@@ -157,25 +157,15 @@ class Checks:
 
     # --- what the program shows
 
-    def display(self):
-        main = wait_for("the main window", self.a.main_window)
-        display = self.a.find(main, "text", "Дисплей")
-        if display is None:
-            raise Failure("the main window has no display field")
-        return display
-
-    def display_text(self):
-        return self.a.text(self.display())
-
     def where(self):
         self.s.alive()
         return f"AT-SPI: {self.a.focused()}, box {'open' if self.a.box() else 'closed'}"
 
     def expect_display(self, text):
         try:
-            wait_for(f"the display to show {text!r}", lambda: self.display_text() == text or None)
+            wait_for(f"the display to show {text!r}", lambda: self.a.display_text() == text or None)
         except Failure:
-            raise Failure(f"the display shows {self.display_text()!r}, not {text!r}; {self.where()}")
+            raise Failure(f"the display shows {self.a.display_text()!r}, not {text!r}; {self.where()}")
 
     def focus_on_display(self):
         def check():
@@ -255,13 +245,13 @@ class Checks:
             self.clear()
             self.input.click(*self.screen_point(seven, self.centred_origin(main, offset)))
             try:
-                wait_for("the key 7 to be clicked", lambda: self.display_text() == "7", deadline=3)
+                wait_for("the key 7 to be clicked", lambda: self.a.display_text() == "7", deadline=3)
             except Failure:
                 continue
             self.content_offset = offset
             print(f"  the windows' content starts at {offset[:2]} inside their frames", flush=True)
             # The click took the focus to the key: a click on the display brings it back.
-            self.input.click(*self.screen_point(self.display(), self.main_origin()))
+            self.input.click(*self.screen_point(self.a.display(), self.main_origin()))
             self.focus_on_display()
             self.clear()
             return
