@@ -6,24 +6,33 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh --target lorven xvfb xauth xdotool imagemagick
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    exec build/lorven
-fi
-
 pids=()
+runtime=
 cleanup() {
     trap - INT TERM EXIT
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    [ -z "$runtime" ] || rm -rf "$runtime"
 }
 trap cleanup INT TERM EXIT
 
-display_number=99
-while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-Xvfb ":${display_number}" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=("$!")
-export DISPLAY=":${display_number}"
-for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X${display_number}" ] && break; sleep 0.1; done
+# Without a session (root on a fresh machine, a bare ssh login) there is no runtime folder, and Qt
+# would warn that it makes one of its own in /tmp: the program gets a private one instead, for this run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    runtime=$(mktemp -d /tmp/lorven-runtime.XXXXXX) # mode 0700, as Qt requires
+    export XDG_RUNTIME_DIR="$runtime"
+fi
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    build/lorven &
+    pids+=("$!")
+    wait "${pids[0]}"
+    exit
+fi
+
+. scripts/xvfb.sh
+xvfb_start 1280x800x24
+pids+=("$xvfb_pid")
 
 build/lorven &
 pids+=("$!")
