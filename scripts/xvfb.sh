@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A virtual X display for the scripts that need one (scripts/run.sh, bench/startup_compare.sh):
 #
 #   . scripts/xvfb.sh
