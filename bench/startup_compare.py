@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Start-up time and memory of several programs side by side, on one X display.
 
 Used by startup_compare.sh, which starts the virtual display and picks the programs:
@@ -11,9 +11,9 @@ before the measured ones warms the disk cache and is not counted.
 
 Start-up time: from just before the program is started (fork and exec included) to the moment the X
 server reports that its first window is mapped (a MapNotify event on the root window). This script is
-an X client of its own (the X11 protocol spoken over the display's Unix socket, Python's standard library
-only) that listens for the event, so there is no polling interval in the figure; it is read when the
-event arrives, to within a fraction of a millisecond.
+an X client (xcffib, Debian's python3-xcffib: libxcb's Python bindings, with the DAMAGE extension) that
+waits for the event on the connection's socket, so there is no polling interval in the figure; it is
+read when the event arrives, to within a fraction of a millisecond.
 
 First frame with content: the moment the rectangles drawn into that window since it was mapped cover
 all of it, as the X server reports them (the DAMAGE extension on the root window, every rectangle as it
@@ -40,88 +40,42 @@ windows are gone.
 import argparse
 import collections
 import os
+import select
 import shlex
 import signal
-import socket
 import statistics
-import struct
 import subprocess
 import sys
 import time
 
-MAP_NOTIFY = 19
-UNMAP_NOTIFY = 18
-DESTROY_NOTIFY = 17
-CREATE_NOTIFY = 16
-CONFIGURE_NOTIFY = 22
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-CW_EVENT_MASK = 1 << 11
-QUERY_EXTENSION = 98
-DAMAGE_QUERY_VERSION = 0
-DAMAGE_CREATE = 1
-DAMAGE_REPORT_RAW_RECTANGLES = 0
+import xcffib
+import xcffib.damage
+from xcffib import xproto
+
+# The events of the root window's children, as next_event gives them.
+MAP_NOTIFY, UNMAP_NOTIFY, DESTROY_NOTIFY, CREATE_NOTIFY, CONFIGURE_NOTIFY = (
+    "map", "unmap", "destroy", "create", "configure")
+
 
 
 class XConnection:
-    """The least of an X client: connect, listen to the root window's children being mapped."""
+    """An X client that hears of the root window's children being created, configured, mapped and
+    gone, and of every rectangle drawn on the screen (xcffib: the X protocol through libxcb)."""
 
     def __init__(self, display):
-        number = display.split(":")[1].split(".")[0]
-        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.sock.connect(f"/tmp/.X11-unix/X{number}")
-        # Connection set-up: little-endian, protocol 11.0, no authorisation (the script's own Xvfb).
-        self.sock.sendall(struct.pack("<BxHHHHxx", ord("l"), 11, 0, 0, 0))
-        header = self._read(8)
-        status, _, _, _, length = struct.unpack("<BBHHH", header)
-        body = self._read(length * 4)
-        if status != 1:
-            raise RuntimeError("the X server refused the connection: " + body.decode(errors="replace"))
-        resource_base, = struct.unpack_from("<I", body, 4)
-        vendor_length, = struct.unpack_from("<H", body, 16)
-        screens, formats = struct.unpack_from("<BB", body, 20)
-        offset = 32 + ((vendor_length + 3) & ~3) + 8 * formats
-        self.root, = struct.unpack_from("<I", body, offset)
-        self.buffer = b""
+        self.connection = xcffib.Connection(display)
+        self.root = self.connection.get_setup().roots[self.connection.pref_screen].root
         # Drawing into any window shows as damage of the root window (the DAMAGE extension, every
         # rectangle as it is drawn): how the first frame with content is seen.
-        self.damage_event = None
-        present, damage_opcode, first_event = self._query_extension(b"DAMAGE")
-        if present:
-            self._request(struct.pack("<BBHII", damage_opcode, DAMAGE_QUERY_VERSION, 3, 1, 1), reply=True)
-            self._request(struct.pack("<BBHIIBxxx", damage_opcode, DAMAGE_CREATE, 4, resource_base, self.root,
-                                      DAMAGE_REPORT_RAW_RECTANGLES))
-            self.damage_event = first_event
-        # ChangeWindowAttributes(root, event-mask = SubstructureNotify).
-        self._request(struct.pack("<BxHIII", 2, 4, self.root, CW_EVENT_MASK, SUBSTRUCTURE_NOTIFY_MASK))
-
-    def _request(self, data, reply=False):
-        """Sends a request; with reply, waits for its reply (no events are selected yet) and returns it."""
-        self.sock.sendall(data)
-        if not reply:
-            return None
-        while True:
-            packet = self._read(32)
-            if packet[0] == 0:
-                raise RuntimeError(f"the X server refused a request (error {packet[1]})")
-            if packet[0] == 1:
-                length, = struct.unpack_from("<I", packet, 4)
-                return packet + self._read(length * 4)
-
-    def _query_extension(self, name):
-        padded = name + b"\0" * (-len(name) % 4)
-        reply = self._request(struct.pack("<BxHHxx", QUERY_EXTENSION, 2 + len(padded) // 4, len(name)) + padded,
-                              reply=True)
-        present, opcode, first_event = struct.unpack_from("<BBB", reply, 8)
-        return bool(present), opcode, first_event
-
-    def _read(self, count):
-        data = b""
-        while len(data) < count:
-            chunk = self.sock.recv(count - len(data))
-            if not chunk:
-                raise RuntimeError("the X server closed the connection")
-            data += chunk
-        return data
+        self.damage = None
+        if self.connection.core.QueryExtension(len("DAMAGE"), "DAMAGE").reply().present:
+            self.damage = self.connection(xcffib.damage.key)
+            self.damage.QueryVersion(xcffib.damage.MAJOR_VERSION, xcffib.damage.MINOR_VERSION).reply()
+            self.damage.Create(self.connection.generate_id(), self.root, xcffib.damage.ReportLevel.RawRectangles)
+        self.connection.core.ChangeWindowAttributes(self.root, xproto.CW.EventMask,
+                                                    [xproto.EventMask.SubstructureNotify])
+        self.connection.flush()
+        self.descriptor = self.connection.get_file_descriptor()
 
     def next_event(self, deadline):
         """The next event, or None when the deadline passes: (MAP_NOTIFY, window, override_redirect),
@@ -132,32 +86,23 @@ class XConnection:
             remaining = deadline - time.monotonic()
             if remaining <= 0:
                 return None
-            self.sock.settimeout(remaining)
-            try:
-                packet = self._read(32)
-            except socket.timeout:
-                return None
-            finally:
-                self.sock.settimeout(None)
-            code = packet[0] & 0x7F
-            if code in (0, 1):
-                continue  # an error or a reply: none expected
-            if code == MAP_NOTIFY:
-                _, _, _, window, override = struct.unpack_from("<BxHIIB", packet)
-                return code, window, bool(override)
-            if code in (UNMAP_NOTIFY, DESTROY_NOTIFY):
-                _, _, _, window = struct.unpack_from("<BxHII", packet)
-                return code, window, False
-            if code == CREATE_NOTIFY:
-                window, x, y, width, height = struct.unpack_from("<IhhHH", packet, 8)
-                return code, window, (x, y, width, height)
-            if code == CONFIGURE_NOTIFY:
-                window, = struct.unpack_from("<I", packet, 8)
-                x, y, width, height = struct.unpack_from("<hhHH", packet, 16)
-                return code, window, (x, y, width, height)
-            if self.damage_event is not None and code == self.damage_event:
-                return "damage", None, struct.unpack_from("<hhHH", packet, 16)
-            # Create, configure, reparent ... notifications: not needed.
+            event = self.connection.poll_for_event()
+            if event is None:
+                select.select([self.descriptor], [], [], remaining)
+                continue
+            if isinstance(event, xproto.MapNotifyEvent):
+                return MAP_NOTIFY, event.window, bool(event.override_redirect)
+            if isinstance(event, xproto.UnmapNotifyEvent):
+                return UNMAP_NOTIFY, event.window, False
+            if isinstance(event, xproto.DestroyNotifyEvent):
+                return DESTROY_NOTIFY, event.window, False
+            if isinstance(event, (xproto.CreateNotifyEvent, xproto.ConfigureNotifyEvent)):
+                code = CREATE_NOTIFY if isinstance(event, xproto.CreateNotifyEvent) else CONFIGURE_NOTIFY
+                return code, event.window, (event.x, event.y, event.width, event.height)
+            if isinstance(event, xcffib.damage.NotifyEvent):
+                area = event.area
+                return "damage", None, (area.x, area.y, area.width, area.height)
+            # Reparent, gravity ... notifications: not needed.
 
     def drain(self):
         """Discards the events that arrived so far."""

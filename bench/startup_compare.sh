@@ -6,8 +6,9 @@
 #
 # Programs: "floor" (bench/floor: a bare Qt Widgets main window with a menu bar of 25 actions, a line
 # edit and 20 buttons: what no Qt calculator can beat), "lorven" (this calculator), and Debian's kcalc,
-# speedcrunch, galculator and gnome-calculator. Run as root, it installs the missing ones with apt-get;
-# otherwise a missing one is skipped with a note. Each round starts every program once, in turn; the
+# speedcrunch, galculator and gnome-calculator. What is missing is installed by scripts/setup.sh (as root;
+# otherwise it prints the apt-get line); with --no-install the peers are not asked for, and a missing one
+# is left out with a note. Each round starts every program once, in turn; the
 # first (warm-up) round is not counted. See bench/startup_compare.py for what exactly is measured.
 #
 # It prints, per program, the median start-up time (exec to the first mapped window) with its min-max
@@ -38,29 +39,15 @@ while (($#)); do
     esac
 done
 
-need_packages=(xvfb python3 dbus)
-peer_packages=(kcalc speedcrunch galculator gnome-calculator)
-missing=()
-for package in "${need_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if ((install)); then
-    for package in "${peer_packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-    done
-fi
-if ((${#missing[@]})); then
-    if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing: ${missing[*]}"
-        DEBIAN_FRONTEND=noninteractive apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-    else
-        echo "Not root: not installing ${missing[*]} (sudo apt-get install -y ${missing[*]})."
-    fi
-fi
-command -v Xvfb >/dev/null || { echo "Xvfb is needed (apt-get install xvfb)." >&2; exit 1; }
+# The calculators a user would pick instead: Debian's packages, each named as its program.
+peers=(kcalc speedcrunch galculator gnome-calculator)
 
-# This calculator and the floor, built optimised.
+# What the measurement needs (the X bindings: python3-xcffib, for Debian's own python3), and the
+# peers unless --no-install: installed by the project's set-up when run as root, which also builds
+# this calculator and the floor into build/ (the release preset).
+packages=(xvfb dbus python3 python3-xcffib)
+if ((install)); then packages+=("${peers[@]}"); fi
+scripts/setup.sh --target lorven-floor "${packages[@]}"
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
@@ -68,7 +55,7 @@ cmake --build "$build" --target lorven lorven-floor >/dev/null
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
 
 programs=("floor=$build/bench/lorven-floor" "lorven=$build/lorven" "${extra[@]}")
-for peer in kcalc speedcrunch galculator gnome-calculator; do
+for peer in "${peers[@]}"; do
     if command -v "$peer" >/dev/null; then
         programs+=("$peer=$(command -v "$peer")")
     else
@@ -77,36 +64,30 @@ for peer in kcalc speedcrunch galculator gnome-calculator; do
 done
 
 pids=()
+runtime=
 cleanup() {
     trap - INT TERM EXIT
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    [ -n "${runtime:-}" ] && rm -rf "$runtime"
+    [ -z "$runtime" ] || rm -rf "$runtime"
 }
 trap cleanup INT TERM EXIT
 
-display_number=120
-while [ -e "/tmp/.X${display_number}-lock" ] || [ -e "/tmp/.X11-unix/X${display_number}" ]; do
-    display_number=$((display_number + 1))
-done
-Xvfb ":${display_number}" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=("$!")
-for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X${display_number}" ] && break; sleep 0.1; done
+. scripts/xvfb.sh
+xvfb_start 1280x800x24
+pids+=("$xvfb_pid")
 
 # One environment for every program: the virtual display, a session bus of its own (KDE and GNOME
 # programs expect one), a private runtime folder, the same regional settings, no audio server.
 runtime=$(mktemp -d /tmp/startup-compare.XXXXXX)
-chmod 700 "$runtime"
-export DISPLAY=":${display_number}" XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
+export XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
 export LC_ALL="${LC_ALL:-C.UTF-8}"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR SESSION_MANAGER
-if command -v dbus-daemon >/dev/null; then
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:path=$runtime/bus")
-    export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
-    pids+=("$(echo "$bus" | sed -n 2p)")
-fi
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:path=$runtime/bus")
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+pids+=("$(echo "$bus" | sed -n 2p)")
 
 echo "$(nproc) cores; load average at start: $(cut -d' ' -f1-3 /proc/loadavg); build type: ${build_type:-?}"
 echo "Measuring ${rounds} rounds of: ${programs[*]%%=*}"
-python3 bench/startup_compare.py --rounds "$rounds" --raw "$build/startup_compare_raw.tsv" "${programs[@]}"
+/usr/bin/python3 bench/startup_compare.py --rounds "$rounds" --raw "$build/startup_compare_raw.tsv" "${programs[@]}"
 echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg); every sample: $build/startup_compare_raw.tsv"
