@@ -15,7 +15,7 @@ seconds=${1:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 build=${2:-$repo/build-fuzz}
-cxx=${LORVEN_FUZZ_CXX:-clang++-14}
+cxx=${LORVEN_FUZZ_CXX:-clang++}
 
 if ! command -v "$cxx" >/dev/null; then
     echo "run_fuzzers.sh: $cxx is not installed; skipped"
