@@ -4,8 +4,8 @@
 # sources is set up with the same package list as here (scripts/test.sh, scripts/setup.sh), built, and
 # tested by the release step: the core, the window tests offscreen, the window-system
 # tests on sway and Xvfb, the screen reader, the sound tests, and the Debian package built, checked
-# with Debian 13's lintian, installed, run and removed. The checks of the sources alone (label
-# "build": formatting, layers, translations) ran here already, with the tools the project pins.
+# with Debian 13's lintian, installed, run and removed. The formatting check, which holds to Debian
+# 12's clang-format, is skipped there (format_check.sh says so).
 #
 #   scripts/debian13.sh [ctest arguments...]      run by scripts/test.sh --step debian13
 #
@@ -111,6 +111,6 @@ exec unshare --mount --propagation private -- /bin/bash -c '
     mount -t sysfs sysfs "$root/sys"
     exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-        /bin/bash -c "cd \"\$0\" && scripts/test.sh --step release -LE \"^build\$\" \"\$@\"" \
+        /bin/bash -c "cd \"\$0\" && scripts/test.sh --step release \"\$@\"" \
         "$copy" "$@"
 ' debian13 "$root" "$copy" "$@"

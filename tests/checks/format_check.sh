@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Every C++ file of the project is formatted as .clang-format says (Debian's clang-format 14):
+# Every C++ file of the project is formatted as .clang-format says (Debian 12's clang-format 14):
 #   format_check.sh SOURCE_DIR
 # On a failure, `clang-format -i FILE...` formats the files it names.
 set -euo pipefail
 cd "${1:?usage: format_check.sh SOURCE_DIR}"
 
-format=$(command -v clang-format-14 || command -v clang-format || true)
+# The project's formatting is clang-format 14's reading of .clang-format: a later clang-format (Debian
+# 13 has 19) lays out some lines otherwise. Where 14 is missing the check says so and is skipped; the
+# test command runs it on Debian 12.
+format=$(command -v clang-format-14 || true)
 if [ -z "$format" ]; then
+    if command -v clang-format >/dev/null; then
+        echo "SKIP: the formatting is checked with clang-format 14; here is $(clang-format --version)"
+        exit 77
+    fi
     echo "FAIL: clang-format is missing (Debian package clang-format)"
     exit 1
 fi
