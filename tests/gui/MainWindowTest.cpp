@@ -40,11 +40,7 @@ private slots:
         project.start(","); // the test's own setting, whatever the machine's locale
         Form1->updateSeparatorCaption();
     }
-    void cleanup()
-    {
-        project.reset();
-        QCOMPARE(boxes.takeUnexpected(), QStringList());
-    }
+    void cleanup() { endProgram(project, boxes); }
 
     void starts_with_only_the_main_window_shown_and_the_display_focused()
     {
