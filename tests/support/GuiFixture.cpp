@@ -187,3 +187,15 @@ bool waitActive(QWidget* window)
     window->activateWindow();
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
 }
+
+bool closingEndsTheProgram(QWidget* window)
+{
+    constexpr int goesOn = 1;
+    QTimer::singleShot(0, window, [window] {
+        window->close();
+        // Two turns of the loop later: a quit that the close asked for, at once or posted for the next
+        // turn, has ended the loop by then.
+        QTimer::singleShot(0, qApp, [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(goesOn); }); });
+    });
+    return QCoreApplication::exec() != goesOn;
+}

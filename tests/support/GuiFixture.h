@@ -111,3 +111,7 @@ void type(QLineEdit* field, const QString& text);
 
 // Waits until the window is the active one; false when it never becomes so.
 bool waitActive(QWidget* window);
+
+// Closes the window as its close box does, inside the program's event loop, and tells whether that
+// ended the loop (the program) rather than only closing the window.
+bool closingEndsTheProgram(QWidget* window);
