@@ -31,6 +31,8 @@ public:
     explicit Project1(AuxiliaryForms auxiliaryForms = AuxiliaryForms::AtStart);
     ~Project1() override;
 
+    // The program's cue sink, which loads the cue library after the first frame; for the tests and tools
+    // that watch the player it makes in the running program.
     DeferredCues& cues() { return cues_; }
 
     // Makes Form3, Form2 and Form4 and hands them to the main window, once.

@@ -41,7 +41,6 @@ public:
 
     // Closing the main form ends the program; closing any other form only hides it.
     void setMainForm(bool main) { mainForm_ = main; }
-    bool isMainForm() const { return mainForm_; }
 
     bool keyPreview() const;
 

@@ -58,25 +58,16 @@ private slots:
         registers.PendingOp = '-';
         QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        project.reset();
-        QCOMPARE(boxes.takeUnexpected(), QStringList());
-    }
+    void cleanup() { endProgram(project, boxes); }
 
     void controls_stand_where_the_form_puts_them_data()
     {
         addControlColumns();
-        QTest::newRow("Label1") << "Label1" << QRect(100, 80, 93, 13) << "Десятичное число"
-                                << "Десятичное число";
-        QTest::newRow("Label2") << "Label2" << QRect(100, 110, 82, 13) << "Двоичное число"
-                                << "Двоичное число";
-        QTest::newRow("Button1") << "Button1" << QRect(312, 100, 75, 25) << "перевести"
-                                 << "перевести";
-        QTest::newRow("Edit1") << "Edit1" << QRect(288, 80, 121, 21) << ""
-                               << "Десятичное число";
-        QTest::newRow("Edit2") << "Edit2" << QRect(100, 120, 121, 21) << ""
-                               << "Двоичное число";
+        addControlRow("Label1", {100, 80, 93, 13}, "Десятичное число", "Десятичное число");
+        addControlRow("Label2", {100, 110, 82, 13}, "Двоичное число", "Двоичное число");
+        addControlRow("Button1", {312, 100, 75, 25}, "перевести", "перевести");
+        addControlRow("Edit1", {288, 80, 121, 21}, "", "Десятичное число");
+        addControlRow("Edit2", {100, 120, 121, 21}, "", "Двоичное число");
     }
     void controls_stand_where_the_form_puts_them()
     {
@@ -183,15 +174,8 @@ private slots:
         clickButton();
         QCOMPARE(ui().Edit2->text(), QStringLiteral("101"));
         type(ui().Edit1, number);
-        const QList<SeenBox> seen = boxes.expectBoxes([&] {
-            if (how == "click") {
-                clickButton();
-            } else {
-                auto* control = ui().centralwidget->findChild<QWidget*>(how);
-                control->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(control, Qt::Key_Return);
-            }
-        });
+        const QList<SeenBox> seen = how == "click" ? boxes.expectBoxes([this] { clickButton(); })
+                                                   : pressKeyIn(boxes, Form3, how, Qt::Key_Return);
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'%1' is not a valid integer value.").arg(number));
         QCOMPARE(seen[0].title, applicationTitle());
@@ -219,12 +203,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, key);
         // The input is empty: each conversion shows one box, so the boxes count the conversions.
-        auto* widget = ui().centralwidget->findChild<QWidget*>(control);
-        widget->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::activeWindow(), Form3);
-        QCOMPARE(QApplication::focusWidget(), widget);
-        const QList<SeenBox> seen
-            = boxes.expectBoxes([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
+        const QList<SeenBox> seen = pressKeyIn(boxes, Form3, control, Qt::Key(key));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'' is not a valid integer value."));
         QCOMPARE(ui().Edit2->text(), QString());

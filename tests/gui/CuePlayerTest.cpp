@@ -214,34 +214,18 @@ void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm_data()
     QTest::addColumn<int>("frames");
 
     const WaveSpec mono;
-    WaveSpec stereo;
-    stereo.channels = 2;
-    stereo.rate = 48000;
-    stereo.frames = 480;
-    WaveSpec afterOddChunk;
-    afterOddChunk.extraChunk = listChunkOfOddSize();
-    WaveSpec float32;
-    float32.formatTag = 3;
-    float32.bits = 32;
-    WaveSpec int32;
-    int32.bits = 32;
-    WaveSpec int24;
-    int24.bits = 24;
-    WaveSpec int8;
-    int8.bits = 8;
-    WaveSpec extensible;
-    extensible.formatTag = 0xFFFE;
-    WaveSpec threeChannels;
-    threeChannels.channels = 3;
-    WaveSpec noFrames;
-    noFrames.frames = 0;
-    WaveSpec dataFirst;
-    dataFirst.formatFirst = false;
-    WaveSpec cutShort;
-    cutShort.dataSizeDelta = 10;
-    WaveSpec halfFrame;
-    halfFrame.channels = 2;
-    halfFrame.dataSizeDelta = -2; // the declared size ends inside the last frame
+    const WaveSpec stereo{.channels = 2, .rate = 48000, .frames = 480};
+    const WaveSpec afterOddChunk{.extraChunk = listChunkOfOddSize()};
+    const WaveSpec float32{.formatTag = 3, .bits = 32};
+    const WaveSpec int32{.bits = 32};
+    const WaveSpec int24{.bits = 24};
+    const WaveSpec int8{.bits = 8};
+    const WaveSpec extensible{.formatTag = 0xFFFE};
+    const WaveSpec threeChannels{.channels = 3};
+    const WaveSpec noFrames{.frames = 0};
+    const WaveSpec dataFirst{.formatFirst = false};
+    const WaveSpec cutShort{.dataSizeDelta = 10};
+    const WaveSpec halfFrame{.channels = 2, .dataSizeDelta = -2}; // the declared size ends inside the last frame
 
     QTest::newRow("16-bit mono 44.1 kHz") << makeWave(mono) << true << 1 << 44100 << 441;
     QTest::newRow("16-bit stereo 48 kHz") << makeWave(stereo) << true << 2 << 48000 << 480;

@@ -131,11 +131,7 @@ private slots:
         project.start();
         QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        project.reset();
-        QCOMPARE(boxes.takeUnexpected(), QStringList());
-    }
+    void cleanup() { endProgram(project, boxes); }
 
     void the_guide_holds_its_61_lines_exactly()
     {

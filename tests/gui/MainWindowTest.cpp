@@ -40,11 +40,7 @@ private slots:
         project.start(","); // the test's own setting, whatever the machine's locale
         Form1->updateSeparatorCaption();
     }
-    void cleanup()
-    {
-        project.reset();
-        QCOMPARE(boxes.takeUnexpected(), QStringList());
-    }
+    void cleanup() { endProgram(project, boxes); }
 
     void starts_with_only_the_main_window_shown_and_the_display_focused()
     {
@@ -68,10 +64,20 @@ private slots:
 
     void windows_are_created_in_order_and_the_main_one_is_the_only_one_that_quits()
     {
-        QVERIFY(Form1->isMainForm());
-        QVERIFY(!Form2->isMainForm() && !Form3->isMainForm() && !Form4->isMainForm());
         QVERIFY(!Form1->keyPreview());
         QVERIFY(Form2->keyPreview() && Form3->keyPreview() && Form4->keyPreview());
+        // Closed, each of the other windows only hides; the main window ends the program, also while
+        // they are shown.
+        TForm* const others[] = {Form2, Form3, Form4};
+        for (TForm* form : others) {
+            form->showForm();
+            QVERIFY2(!closingEndsTheProgram(form), qPrintable(form->objectName()));
+            QVERIFY(!form->isVisible());
+            QVERIFY(Form1->isVisible());
+        }
+        for (TForm* form : others)
+            form->showForm();
+        QVERIFY(closingEndsTheProgram(Form1));
     }
 
     void main_window_has_its_caption_place_size_and_colours()

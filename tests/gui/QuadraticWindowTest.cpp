@@ -74,29 +74,18 @@ private slots:
         fillRegisters(Form1->registers());
         QVERIFY(openWindow());
     }
-    void cleanup()
-    {
-        project.reset();
-        QCOMPARE(boxes.takeUnexpected(), QStringList());
-    }
+    void cleanup() { endProgram(project, boxes); }
 
     void controls_stand_where_the_form_puts_them_data()
     {
         addControlColumns();
-        QTest::newRow("Label1") << "Label1" << QRect(30, 80, 80, 13) << "Коэффициент A"
-                                << "Коэффициент A";
-        QTest::newRow("Label2") << "Label2" << QRect(30, 120, 80, 13) << "Коэффициент B"
-                                << "Коэффициент B";
-        QTest::newRow("Label3") << "Label3" << QRect(30, 160, 80, 13) << "Коэффициент C"
-                                << "Коэффициент C";
-        QTest::newRow("Button1") << "Button1" << QRect(200, 80, 75, 25) << "Вычислить корни"
-                                 << "Вычислить корни";
-        QTest::newRow("Edit1") << "Edit1" << QRect(120, 80, 121, 21) << ""
-                               << "Коэффициент A";
-        QTest::newRow("Edit2") << "Edit2" << QRect(120, 120, 121, 21) << ""
-                               << "Коэффициент B";
-        QTest::newRow("Edit3") << "Edit3" << QRect(120, 160, 121, 21) << ""
-                               << "Коэффициент C";
+        addControlRow("Label1", {30, 80, 80, 13}, "Коэффициент A", "Коэффициент A");
+        addControlRow("Label2", {30, 120, 80, 13}, "Коэффициент B", "Коэффициент B");
+        addControlRow("Label3", {30, 160, 80, 13}, "Коэффициент C", "Коэффициент C");
+        addControlRow("Button1", {200, 80, 75, 25}, "Вычислить корни", "Вычислить корни");
+        addControlRow("Edit1", {120, 80, 121, 21}, "", "Коэффициент A");
+        addControlRow("Edit2", {120, 120, 121, 21}, "", "Коэффициент B");
+        addControlRow("Edit3", {120, 160, 121, 21}, "", "Коэффициент C");
     }
     void controls_stand_where_the_form_puts_them()
     {
@@ -322,12 +311,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, key);
         // Empty fields: every computation shows exactly one box, so the boxes count the computations.
-        auto* widget = ui().centralwidget->findChild<QWidget*>(control);
-        widget->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::activeWindow(), Form4);
-        QCOMPARE(QApplication::focusWidget(), widget);
-        const QList<SeenBox> seen
-            = boxes.expectBoxes([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
+        const QList<SeenBox> seen = pressKeyIn(boxes, Form4, control, Qt::Key(key));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'' is not a valid floating point value."));
         QTRY_COMPARE(QApplication::activeWindow(), Form1);

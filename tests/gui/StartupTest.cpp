@@ -95,7 +95,6 @@ private slots:
         TForm* const forms[] = {Form2, Form3, Form4};
         for (TForm* form : forms) {
             QCOMPARE(form->isVisible(), form->objectName() == window);
-            QVERIFY(!form->isMainForm());
             QVERIFY(form->keyPreview());
         }
         TForm* shown = *std::find_if(
@@ -117,6 +116,12 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 12, button->height() / 2));
         QCOMPARE(Form1->ui().Edit1->text(), QStringLiteral("2 1"));
         QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        // Closed, each of them only hides: the program goes on.
+        for (TForm* form : forms) {
+            form->showForm();
+            QVERIFY2(!closingEndsTheProgram(form), qPrintable(form->objectName()));
+            QVERIFY(!form->isVisible());
+        }
         project.reset();
         QVERIFY(!Form1 && !Form2 && !Form3 && !Form4);
     }

@@ -87,6 +87,12 @@ void Program::reset()
     separator_.reset();
 }
 
+void endProgram(Program& program, BoxWatch& boxes)
+{
+    program.reset();
+    QCOMPARE(boxes.takeUnexpected(), QStringList());
+}
+
 QWidget* checkControl(
     QWidget* central, const QString& name, const QRect& geometry, const QString& text, const QString& accessibleName)
 {
@@ -135,6 +141,11 @@ void addControlColumns()
     QTest::addColumn<QString>("accessibleName");
 }
 
+void addControlRow(const char* name, const QRect& geometry, const QString& text, const QString& accessibleName)
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << geometry << text << accessibleName;
+}
+
 QWidget* checkControlRow(QWidget* central)
 {
     QFETCH(QString, name);
@@ -142,6 +153,22 @@ QWidget* checkControlRow(QWidget* central)
     QFETCH(QString, text);
     QFETCH(QString, accessibleName);
     return checkControl(central, name, geometry, text, accessibleName);
+}
+
+QList<SeenBox> pressKeyIn(BoxWatch& boxes, QWidget* window, const QString& control, Qt::Key key)
+{
+    auto* widget = window->findChild<QWidget*>(control);
+    bool ready = false;
+    [&] {
+        QVERIFY2(widget, qPrintable(control));
+        widget->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(QApplication::focusWidget(), widget);
+        ready = true;
+    }();
+    if (!ready)
+        return {};
+    return boxes.expectBoxes([&] { QTest::keyClick(widget, key); });
 }
 
 void type(QLineEdit* field, const QString& text)
@@ -159,4 +186,16 @@ bool waitActive(QWidget* window)
 {
     window->activateWindow();
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}
+
+bool closingEndsTheProgram(QWidget* window)
+{
+    constexpr int goesOn = 1;
+    QTimer::singleShot(0, window, [window] {
+        window->close();
+        // Two turns of the loop later: a quit that the close asked for, at once or posted for the next
+        // turn, has ended the loop by then.
+        QTimer::singleShot(0, qApp, [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(goesOn); }); });
+    });
+    return QCoreApplication::exec() != goesOn;
 }

@@ -82,6 +82,10 @@ private:
     std::optional<lorven::support::SeparatorGuard> separator_;
 };
 
+// The end of a window test: ends the program, then fails the test on any box that appeared while
+// nobody expected one.
+void endProgram(Program& program, BoxWatch& boxes);
+
 // Checks a control of a form (found by name below central) against its description: where it stands,
 // its 11-pixel font, its text and accessible name; only the first label is centred, a button is
 // pressed by Enter only through its window's key handler, and a field is editable. Returns the control
@@ -90,10 +94,16 @@ QWidget* checkControl(
     QWidget* central, const QString& name, const QRect& geometry, const QString& text, const QString& accessibleName);
 
 // A data-driven test of a form's controls: addControlColumns() in its _data function declares the
-// columns (name, geometry, text, accessibleName) of the rows it adds, and checkControlRow() checks the
-// current row with checkControl.
+// columns (name, geometry, text, accessibleName), addControlRow() adds a row named after the control,
+// and checkControlRow() checks the current row with checkControl.
 void addControlColumns();
+void addControlRow(const char* name, const QRect& geometry, const QString& text, const QString& accessibleName);
 QWidget* checkControlRow(QWidget* central);
+
+// Presses the key in the window's control of that name, with the window active and the control focused
+// as Tab leaves it, and returns the boxes the key opened (each answered). Fails the test, and returns
+// no box, where the window is not active or the control does not take the focus.
+QList<SeenBox> pressKeyIn(BoxWatch& boxes, QWidget* window, const QString& control, Qt::Key key);
 
 // Types a text into a field as the user does: click into it, select what it holds, type (an empty
 // text deletes what it held). Fails the test when the field does not then hold the text.
@@ -101,3 +111,7 @@ void type(QLineEdit* field, const QString& text);
 
 // Waits until the window is the active one; false when it never becomes so.
 bool waitActive(QWidget* window);
+
+// Closes the window as its close box does, inside the program's event loop, and tells whether that
+// ended the loop (the program) rather than only closing the window.
+bool closingEndsTheProgram(QWidget* window);
