@@ -43,7 +43,10 @@ scripts/locales.sh || echo "The tests that need these locales are skipped."
 for step in "${steps[@]}"; do
     echo "== step $step"
     case "$step" in
-    release | fuzz) ctest --preset "$step" "$@" ;; # build/ is built by setup.sh; fuzz builds its own tree
+    # build/ is built by setup.sh. The tests labelled manual need what the set-up does not install
+    # (mutter): ctest --preset release -L manual runs them.
+    release) ctest --preset release -LE '^(fuzz|manual)$' "$@" ;;
+    fuzz) ctest --preset fuzz "$@" ;; # builds its own tree
     asan)
         [ -f build-asan/build.ninja ] || cmake --preset asan
         cmake --build --preset asan
