@@ -293,6 +293,11 @@ class Cases:
             self.s.note(f"the box is not active again: {self.where()}")
             self.not_back += 1
 
+    def not_back_count(self):
+        """Where the box need not come back: after how many clicks it did not, for the case's summary."""
+        count, self.not_back = self.not_back, 0
+        return "" if self.places.box_always_comes_back else f" (the box not active again after {count} of the clicks)"
+
     def ok_button(self, box):
         return self.s.wait_for("the box's OK button", lambda: self.a.find(box, Atspi.Role.PUSH_BUTTON, "OK"))
 
@@ -373,8 +378,7 @@ class Cases:
             except Failure as failure:
                 raise Failure(f"attempt {attempt} of {self.repeat} ({way}): {failure}")
         print(f"  {self.repeat} of {self.repeat} attempts: Enter or Esc closed the box after a click on the main window"
-              f" (the box not active again after {self.not_back} of the clicks)", flush=True)
-        self.not_back = 0
+              f"{self.not_back_count()}", flush=True)
 
     def keys_at_once_after_a_click_on_the_main_window_close_the_box(self):
         # Sent right behind the click, the key reaches the main window before the box can be active
@@ -404,9 +408,7 @@ class Cases:
                 self.after_the_box("5")
             except Failure as failure:
                 raise Failure(f"attempt {attempt} of {self.repeat}: {failure}")
-        print(f"  {self.repeat} of {self.repeat} attempts closed the box safely"
-              f" (the box not active again after {self.not_back} of the clicks)", flush=True)
-        self.not_back = 0
+        print(f"  {self.repeat} of {self.repeat} attempts closed the box safely{self.not_back_count()}", flush=True)
 
     def f1_opens_the_guide_and_escape_closes_it(self):
         self.s.input.key("F1")
