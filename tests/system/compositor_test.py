@@ -241,7 +241,8 @@ class Cases:
     def __init__(self, session, reader, places, repeat):
         self.s, self.a, self.places, self.repeat = session, reader, places, repeat
         self.not_back = 0  # clicks on the main window after which the box did not become active again
-        self.a.listen("window:activate")
+        if places.click_reports_the_main_window_active:
+            self.a.listen("window:activate")
 
     # --- what the program shows
 

@@ -501,10 +501,15 @@ class Reader:
 
     def listen(self, *kinds):
         def record(event):
-            try:
-                role, name = event.source.get_role_name(), event.source.get_name()
-            except GLib.Error:
-                role, name = "?", "?"
+            if event.type.startswith("window:") and isinstance(event.any_data, str):
+                # A window's event carries its title: asked for, a window that is gone by now (the error
+                # box, closed) makes the program print that it has no such object (Qt 6.8).
+                role, name = "window", event.any_data
+            else:
+                try:
+                    role, name = event.source.get_role_name(), event.source.get_name()
+                except GLib.Error:
+                    role, name = "?", "?"
             self.events.append((event.type, event.detail1, role, name))
 
         listener = Atspi.EventListener.new(record)
