@@ -25,6 +25,7 @@ folder of its own. Exit status 0 when every case passed; 77 when the window syst
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -39,6 +40,12 @@ from window_system import (DEADLINE, MAIN_TITLE_PREFIX, SCREEN, Atspi, Failure, 
 BOX_TEXT = "Floating point division by zero."
 GUIDE_TITLE = "Справка"
 QUADRATIC_TITLE = "Решение квадратных"
+# What Qt's accessibility bridge prints when a client of the bus asks about an object the program has
+# just destroyed: this test's reader polls while the error box closes, and now and then asks about a
+# window an instant after it is gone (seen with Qt 6.8 on sway, one to three times a run; screen
+# readers meet the same race). The program did nothing wrong there; every other line it prints fails
+# the test, and these are counted in the output.
+STALE_QUESTION = re.compile(r'qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/\d+"')
 # Where a click on the main window may land beside the box, as fractions of the main window's size.
 BESIDE_THE_BOX = ((0.5, 0.97), (0.03, 0.5), (0.97, 0.5), (0.5, 0.2), (0.5, 0.03), (0.03, 0.97))
 
@@ -469,10 +476,13 @@ def run_cases(session, cases, names, label):
             print(f"FAIL {label}: {name}: {failure}", flush=True)
             if session.program.poll() is not None:
                 break
-    printed = session.printed()
+    lines = session.printed().splitlines()
+    printed = [line for line in lines if not STALE_QUESTION.fullmatch(line)]
+    if len(printed) < len(lines):
+        print(f"  {len(lines) - len(printed)} of Qt's answers to a question about a window already closed", flush=True)
     if printed:
         failures += 1
-        print(f"FAIL {label}: the program printed:\n{printed}", flush=True)
+        print(f"FAIL {label}: the program printed:\n" + "\n".join(printed), flush=True)
     return failures
 
 
