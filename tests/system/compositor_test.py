@@ -217,14 +217,20 @@ class MutterPlaces(X11Places):
         self.s.input.click(*self.point(self.a.display(), main))
         cases.focus_on_display()
         # Where mutter puts the box: centred on the main window, on the screen, or at the top of the
-        # main window.
+        # main window (mutter 43); else somewhere on the main window's middle line (mutter 48 puts it a
+        # little above the middle), tried from the middle outwards a few pixels less than the button's
+        # height apart.
         box = cases.open_box()
         ok = cases.ok_button(box)
         area = self.content_rect(main)
         width, height = self.size(box)
         left = area["x"] + (area["width"] - width) // 2
-        for self.box_origin in ((left, area["y"] + (area["height"] - height) // 2),
-                                self.centred_origin(box, self.frame), (left, area["y"])):
+        middle = area["y"] + (area["height"] - height) // 2
+        step = max(Reader.extents(ok, relative_to_window=True).height - 6, 6)
+        places = [(left, middle), self.centred_origin(box, self.frame), (left, area["y"])]
+        places += [(left, middle + sign * distance) for distance in range(step, area["height"] // 2, step)
+                   for sign in (-1, 1) if area["y"] <= middle + sign * distance <= area["y"] + area["height"] - height]
+        for self.box_origin in places:
             self.s.input.click(*self.point(ok, box))
             try:
                 self.s.wait_for("the box to close", lambda: self.a.box() is None, deadline=3)
@@ -248,6 +254,7 @@ class Cases:
     def __init__(self, session, reader, places, repeat):
         self.s, self.a, self.places, self.repeat = session, reader, places, repeat
         self.not_back = 0  # clicks on the main window after which the box did not become active again
+        self.kept = 0  # clicks on the main window after which the box stayed active all along
         if places.click_reports_the_main_window_active:
             self.a.listen("window:activate")
 
@@ -302,9 +309,12 @@ class Cases:
             self.not_back += 1
 
     def not_back_count(self):
-        """Where the box need not come back: after how many clicks it did not, for the case's summary."""
-        count, self.not_back = self.not_back, 0
-        return "" if self.places.box_always_comes_back else f" (the box not active again after {count} of the clicks)"
+        """Where the box need not come back: after how many clicks it did not, and after how many it
+        stayed active all along, for the case's summary."""
+        (back, self.not_back), (kept, self.kept) = (self.not_back, 0), (self.kept, 0)
+        if self.places.box_always_comes_back:
+            return ""
+        return f" (the box not active again after {back} of the clicks, active all along after {kept})"
 
     def ok_button(self, box):
         return self.s.wait_for("the box's OK button", lambda: self.a.find(box, Atspi.Role.PUSH_BUTTON, "OK"))
@@ -346,9 +356,21 @@ class Cases:
             def activated():
                 return [name for kind, _, _, name in self.a.events[since:] if kind == "window:activate"]
 
+            def main_activated():
+                return any(name.startswith(MAIN_TITLE_PREFIX) for name in activated())
+
+            # mutter 43 makes the clicked window active; mutter 48 keeps the keyboard on the box that
+            # blocks it, which then stays active: either shows that the click landed.
             try:
-                self.s.wait_for("the main window to become active",
-                                lambda: any(name.startswith(MAIN_TITLE_PREFIX) for name in activated()))
+                self.s.wait_for("the main window to become active", main_activated, deadline=3)
+                return
+            except Failure:
+                pass
+            if self.a.is_active(box) and not main_activated():
+                self.kept += 1
+                return
+            try:
+                self.s.wait_for("the main window to become active", main_activated)
             except Failure:
                 raise Failure(f"the click did not activate the main window ({activated()}); {self.where()}")
 
