@@ -96,7 +96,10 @@ def rerun_unprivileged(script, args):
                    staged, "--work", work] + args
         return subprocess.call(command, env=env)
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        if "--keep" in args:
+            print(f"logs in {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
 
 
 # ---------------------------------------------------------------------------------------------------
