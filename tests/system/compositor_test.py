@@ -1,417 +1,249 @@
-#!/usr/bin/env python3
-"""The program on a real window system: sway headless (Wayland) or Xvfb with openbox (X11).
+#!/usr/bin/python3
+"""The program on a real window system: the same cases on sway headless (Wayland), on Xvfb with openbox
+(X11), and on mutter headless (GNOME's compositor).
 
-    compositor_test.py --program LORVEN --input VIRTUAL_INPUT --platform wayland|xcb [--repeat N] [CASE...]
+    compositor_test.py --program LORVEN --platform wayland|xcb|mutter [--input VIRTUAL_INPUT] [--repeat N]
+                       [--verbose] [CASE...]
 
-Starts the window system, a private session bus with the accessibility bus, one virtual keyboard and
-pointer (Wayland: tests/system/virtual_input, kept for the whole run; X11: the server's own XTEST
-devices through xdotool), then the program, and drives it as a user does: keys, clicks, a click while
-the error box is open. What the program shows is read back through the accessibility bus (AT-SPI) and
-the compositor's window tree, polling with deadlines. Every case ends with the program alive, nothing
-printed on its output and, at the very end, exit status 0 after the main window is closed.
+Starts the window system with a private session bus and its accessibility bus, one virtual keyboard and
+pointer for the whole run (window_system.py), then the program, and drives it as a user does: keys,
+clicks, a click on the main window while the error box is open. What the program shows is read back
+through the accessibility bus (AT-SPI) and, on sway, the compositor's window tree, polling with
+deadlines. Every case ends with the program alive, nothing printed on its output and, at the very end,
+exit status 0 after the main window is closed.
+
+Where the windows are: sway's tree tells; on X11 the accessibility bus tells; mutter has no window tree
+to ask without GNOME Shell, so new windows are centred on the screen (org.gnome.mutter
+center-new-windows) and, before the cases, a click on a key of the main window must show its digit and
+a click on the box's OK button must close it, which fixes where each window's content starts.
 
 Run as root, everything runs under the unprivileged user nobody (sway refuses root), in a temporary
-folder of its own. Exit status 0 when every case passed. --verbose prints every key and click sent;
+folder of its own. Exit status 0 when every case passed; 77 when the window system is not installed
+(mutter: `apt-get install --no-install-recommends mutter`). --verbose prints every key and click sent;
 --activation urgent makes sway refuse every activation request, as its default does.
 """
 
 import argparse
-import json
 import os
+import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 import traceback
 
-NOBODY = 65534
-SCREEN = (1024, 768)
-DEADLINE = 30.0  # seconds; generous, for a loaded two-core machine: a case waits only as long as it must
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_system import (DEADLINE, MAIN_TITLE_PREFIX, SCREEN, Atspi, Failure, Reader,  # noqa: E402
+                           Session, rerun_unprivileged)
 
-MAIN_TITLE_PREFIX = "Лорвен"
 BOX_TEXT = "Floating point division by zero."
+GUIDE_TITLE = "Справка"
+QUADRATIC_TITLE = "Решение квадратных"
+# What Qt's accessibility bridge prints when a client of the bus asks about an object the program has
+# just destroyed: this test's reader polls while the error box closes, and now and then asks about a
+# window an instant after it is gone (seen with Qt 6.8 on sway, one to three times a run; screen
+# readers meet the same race). The program did nothing wrong there; every other line it prints fails
+# the test, and these are counted in the output.
+STALE_QUESTION = re.compile(r'qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/\d+"')
+# Where a click on the main window may land beside the box, as fractions of the main window's size.
+BESIDE_THE_BOX = ((0.5, 0.97), (0.03, 0.5), (0.97, 0.5), (0.5, 0.2), (0.5, 0.03), (0.03, 0.97))
 
 
-class Failure(Exception):
-    pass
+def rect(x, y, width, height):
+    return dict(x=x, y=y, width=width, height=height)
 
 
-# Called on every poll: fails at once when the program has ended.
-alive_check = None
-# What a poll may meet while the program changes under it (an object gone from the accessibility bus).
-transient_errors = ()
-
-
-def wait_for(what, probe, deadline=DEADLINE, interval=0.05):
-    """Polls probe until it returns something true, and returns that; fails after the deadline."""
-    end = time.monotonic() + deadline
-    while True:
-        if alive_check:
-            alive_check()
-        try:
-            result = probe()
-        except transient_errors:
-            result = None
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(interval)
+def inside(point, area):
+    return (area["x"] <= point[0] < area["x"] + area["width"]
+            and area["y"] <= point[1] < area["y"] + area["height"])
 
 
 # ---------------------------------------------------------------------------------------------------
-# Dropping root
+# Where the windows are, and what the window system itself says, on each window system
 
 
-def stage_for_nobody(work, args):
-    """Copies this script, the program with its cue library and cue files, and the input tool into the
-    work folder, where nobody can read them (a checkout under root's home is out of its reach); returns
-    args with their paths replaced."""
-    stage = os.path.join(work, "stage")
-    os.makedirs(stage)
-    args = list(args)
-    for option in ("--program", "--input"):
-        index = args.index(option) + 1
-        source = os.path.abspath(args[index])
-        target = os.path.join(stage, os.path.basename(source))
-        shutil.copy2(source, target)
-        args[index] = target
-        if option == "--program":
-            # The program finds its cue library and its cue files beside itself.
-            folder = os.path.dirname(source)
-            for name in os.listdir(folder):
-                if name.startswith("liblorven_cues."):
-                    shutil.copy2(os.path.join(folder, name), stage)
-            if os.path.isdir(os.path.join(folder, "cues")):
-                shutil.copytree(os.path.join(folder, "cues"), os.path.join(stage, "cues"))
-    script = os.path.join(stage, os.path.basename(__file__))
-    shutil.copy2(os.path.abspath(__file__), script)
-    for root, folders, files in os.walk(stage):
-        for name in [root] + [os.path.join(root, entry) for entry in folders + files]:
-            os.chown(name, NOBODY, NOBODY)
-    return script, args
+class SwayPlaces:
+    """sway: its window tree gives each window's place and which one has the keyboard."""
+
+    # With focus_on_window_activation smart, sway hands the activation back to the box every time.
+    box_always_comes_back = True
+    # What the window manager itself reports; tests on the other systems rely on the program alone.
+    click_reports_the_main_window_active = False
+
+    def __init__(self, session, reader):
+        self.s, self.a = session, reader
+
+    def prepare(self, cases):
+        pass
+
+    def outer_rect(self, window):
+        """A window's place on the screen, with what the window system draws around it."""
+        return self.content_rect(window)
+
+    def content_rect(self, window):
+        title = window.get_name()
+        for name, area, focused in self.s.sway_windows():
+            if name.startswith(title):
+                return area
+        raise Failure(f"the compositor shows no window {title!r}")
+
+    def point(self, accessible, window):
+        """The centre of a control of window on the screen."""
+        area = self.content_rect(window)
+        box = Reader.extents(accessible, relative_to_window=True)
+        return area["x"] + box.x + box.width // 2, area["y"] + box.y + box.height // 2
+
+    def keyboard_on(self, title_start):
+        """Whether the compositor gives the keyboard to the window whose title starts so."""
+        return any(focused and name.startswith(title_start) for name, area, focused in self.s.sway_windows())
+
+    def where(self):
+        return f"the compositor: {self.s.sway_windows()}"
+
+    def close_main_window(self):
+        result = subprocess.run(["swaymsg", f'[title="^{MAIN_TITLE_PREFIX}"] kill'], env=self.s.env,
+                                capture_output=True)
+        if result.returncode != 0:
+            raise Failure("swaymsg kill failed: " + result.stderr.decode())
 
 
-def rerun_unprivileged(args):
-    """Runs this script again as nobody, in a temporary folder owned by nobody; returns its status."""
-    work = tempfile.mkdtemp(prefix="lorven-compositor-")
-    os.chmod(work, 0o755)
-    os.chown(work, NOBODY, NOBODY)
-    try:
-        script, args = stage_for_nobody(work, args)
-        env = {key: value for key, value in os.environ.items() if key in ("PATH", "LANG", "LC_ALL", "LANGUAGE")}
-        env["HOME"] = work
-        command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", sys.executable,
-                   script, "--work", work] + args
-        return subprocess.call(command, env=env)
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+class X11Places(SwayPlaces):
+    """X11 with openbox: the accessibility bus gives the places on the screen; xdotool the X focus."""
+
+    box_always_comes_back = True
+
+    def content_rect(self, window):
+        box = Reader.extents(window)
+        return rect(box.x, box.y, box.width, box.height)
+
+    def point(self, accessible, window):
+        box = Reader.extents(accessible)
+        return box.x + box.width // 2, box.y + box.height // 2
+
+    def keyboard_on(self, title_start):
+        return True  # the program's own report is all there is to check
+
+    def where(self):
+        focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.s.env,
+                               capture_output=True, text=True)
+        return f"X focus: {focus.stdout.strip() or focus.stderr.strip()}"
+
+    def close_main_window(self):
+        # The window manager closes the active window politely on Alt+F4: the windows in front of the
+        # main window first (the quadratic window), then the main window, once it is active again.
+        while True:
+            shown = self.a.windows()
+            active = [name for window, role, name in shown if self.a.is_active(window)]
+            if not active:
+                raise Failure(f"no window of the program is active: {[name for _, _, name in shown]}")
+            self.s.input.key("alt+F4")
+            if active[0].startswith(MAIN_TITLE_PREFIX):
+                return
+            self.s.wait_for(f"{active[0]!r} to close", lambda: len(self.a.windows()) < len(shown))
+            self.s.wait_for("a window of the program to be active again",
+                            lambda: any(self.a.is_active(window) for window, role, name in self.a.windows()))
 
 
-# ---------------------------------------------------------------------------------------------------
-# The session: window system, buses, input
+class MutterPlaces(X11Places):
+    """mutter: places worked out from centred windows and learnt by clicks before the cases."""
 
+    # mutter may refuse to hand the activation back to the box; the keys must reach it all the same.
+    box_always_comes_back = False
+    # A click on the main window makes it active for a moment only, too short to see by polling: the
+    # window:activate events of the accessibility bus show that the click landed.
+    click_reports_the_main_window_active = True
 
-class Session:
-    def __init__(self, work, platform, program, input_tool):
-        self.work = work
-        self.platform = platform
-        self.program_path = program
-        self.input_tool = input_tool
-        self.env = dict(os.environ)
-        self.env["XDG_RUNTIME_DIR"] = os.path.join(work, "run")
-        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-        self.groups = []  # process groups we started, ended at the end
-        self.program = None
-        self.input = None
-        self.logs = {}
-        self.verbose = False
-        self.activation = "smart"
-        self.program_env = {}
+    def __init__(self, session, reader):
+        super().__init__(session, reader)
+        self.frame = None  # what mutter draws around a window's content: left, top, right, bottom
+        self.box_origin = None  # where the box's content starts on the screen
 
-    def log(self, name):
-        self.logs[name] = os.path.join(self.work, name + ".log")
-        return open(self.logs[name], "wb")
+    def size(self, window):
+        box = Reader.extents(window, relative_to_window=True)
+        return box.width, box.height
 
-    def spawn(self, name, command, **kwargs):
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=self.log(name),
-                                   stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
-        self.groups.append(process)
-        return process
+    def centred_origin(self, window, frame):
+        """Where the content of a window centred on the screen starts, its decorations around it."""
+        width, height = self.size(window)
+        left, top, right, bottom = frame
+        return (SCREEN[0] - (width + left + right)) // 2 + left, (SCREEN[1] - (height + top + bottom)) // 2 + top
 
-    # --- window systems
-
-    def start_sway(self):
-        config = os.path.join(self.work, "sway.config")
-        with open(config, "w") as file:
-            file.write(f"""output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]} position 0 0
-xwayland disable
-# smart, as GNOME and KDE: a window that asks to be activated is, when it belongs to the focused
-# program; urgent, sway's default: every request is refused and the window only marked urgent.
-focus_on_window_activation {self.activation}
-default_border none
-default_floating_border none
-""")
-        self.env.update(WLR_BACKENDS="headless", WLR_RENDERER="pixman", WLR_LIBINPUT_NO_DEVICES="1")
-        self.env.pop("DISPLAY", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.sway = self.spawn("sway", ["sway", "--config", config])
-        run = self.env["XDG_RUNTIME_DIR"]
-
-        def ready():
-            if self.sway.poll() is not None:
-                raise Failure("sway ended at start-up:\n" + self.read_log("sway"))
-            sockets = [name for name in os.listdir(run) if name.startswith("sway-ipc.")]
-            displays = [name for name in os.listdir(run) if name.startswith("wayland-") and not name.endswith(".lock")]
-            return (sockets, displays) if sockets and displays else None
-
-        sockets, displays = wait_for("sway's sockets", ready)
-        self.env["SWAYSOCK"] = os.path.join(run, sockets[0])
-        self.env["WAYLAND_DISPLAY"] = displays[0]
-        wait_for("sway's output", lambda: self.tree().get("nodes"))
-
-    def start_xvfb(self):
-        self.env.pop("WAYLAND_DISPLAY", None)
-        read, write = os.pipe()
-        self.spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                            "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as numbers:
-            number = numbers.readline().strip()  # the free display number Xvfb took
-        if not number:
-            raise Failure("Xvfb did not start:\n" + self.read_log("xvfb"))
-        self.env["DISPLAY"] = ":" + number
-        self.spawn("openbox", ["openbox", "--sm-disable"])
-        # openbox has taken the screen once it names itself on the root window.
-        wait_for("openbox", lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                                   capture_output=True).stdout.count(b"window id") > 0)
-
-    def tree(self):
-        if self.platform != "wayland":
-            return {}
-        result = subprocess.run(["swaymsg", "-r", "-t", "get_tree"], env=self.env, capture_output=True)
-        return json.loads(result.stdout) if result.returncode == 0 else {}
-
-    def windows(self):
-        """The compositor's windows: (title, rect, focused), Wayland only."""
-        found = []
-
-        def walk(node):
-            if node.get("pid") is not None:
-                found.append((node.get("name") or "", node["rect"], node.get("focused", False)))
-            for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                walk(child)
-
-        walk(self.tree())
-        return found
-
-    # --- buses
-
-    def start_buses(self):
-        read, write = os.pipe()
-        self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write}"],
-                   pass_fds=(write,))
-        os.close(write)
-        address = wait_for("the session bus", lambda: os.read(read, 1024).strip())
-        os.close(read)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address.decode()
-        self.spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
-
-    # --- input
-
-    def start_input(self):
-        if self.platform == "wayland":
-            self.input = subprocess.Popen([self.input_tool, str(SCREEN[0]), str(SCREEN[1])], env=self.env,
-                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log("input"),
-                                          text=True, start_new_session=True)
-            self.groups.append(self.input)
-            line = self.input.stdout.readline().strip()
-            if line != "ready":
-                raise Failure("the virtual keyboard and pointer could not be made:\n" + self.read_log("input"))
-
-    def send(self, command):
-        if self.verbose:
-            print(f"    {time.monotonic():.2f} input: {command}", flush=True)
-        if self.platform == "wayland":
-            self.input.stdin.write(command + "\n")
-            self.input.stdin.flush()
-            answer = self.input.stdout.readline().strip()
-            if answer != "ok":
-                raise Failure(f"input {command!r}: {answer or 'no answer'}")
-            return
-        verb, _, rest = command.partition(" ")
-        if verb == "type":
-            xdotool = ["type", "--delay", "20", rest]
-        elif verb == "key":
-            xdotool = ["key", rest]
-        elif verb in ("click", "click-together"):
-            x, y = rest.split()
-            xdotool = ["mousemove", x, y, "mousedown", "1"]
-            if verb == "click":
-                xdotool += ["sleep", "0.05"]
-            xdotool += ["mouseup", "1"]
+    def content_rect(self, window):
+        if window.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
+            if self.box_origin is None:
+                raise Failure("the box's place is not known yet")
+            x, y = self.box_origin
+        elif window.get_name().startswith(MAIN_TITLE_PREFIX):
+            x, y = self.centred_origin(window, self.frame)
         else:
-            raise Failure(f"unknown input {command!r}")
-        subprocess.run(["xdotool"] + xdotool, env=self.env, check=True)
+            raise Failure(f"the place of {window.get_name()!r} is not known")
+        return rect(x, y, *self.size(window))
 
-    # --- the program
+    def outer_rect(self, window):
+        area = self.content_rect(window)
+        left, top, right, bottom = self.frame
+        return rect(area["x"] - left, area["y"] - top, area["width"] + left + right, area["height"] + top + bottom)
 
-    def start_program(self):
-        env = dict(self.env)
-        env.update(QT_QPA_PLATFORM=self.platform, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-        env.update(self.program_env)
-        env.pop("LANGUAGE", None)
-        self.stdout = os.path.join(self.work, "program.stdout")
-        self.stderr = os.path.join(self.work, "program.stderr")
-        self.program = subprocess.Popen([self.program_path], env=env, stdin=subprocess.DEVNULL,
-                                        stdout=open(self.stdout, "wb"), stderr=open(self.stderr, "wb"))
+    def point(self, accessible, window):
+        area = self.content_rect(window)
+        box = Reader.extents(accessible, relative_to_window=True)
+        return area["x"] + box.x + box.width // 2, area["y"] + box.y + box.height // 2
 
-    def printed(self):
-        with open(self.stdout, "rb") as out, open(self.stderr, "rb") as err:
-            return (out.read() + err.read()).decode(errors="replace")
+    def where(self):
+        activated = [name for kind, _, _, name in self.a.events if kind == "window:activate"]
+        return f"mutter: the windows activated last {activated[-4:]}"
 
-    def read_log(self, name):
-        with open(self.logs[name], "rb") as file:
-            return file.read().decode(errors="replace")[-3000:]
-
-    def alive(self):
-        if self.program.poll() is not None:
-            status = self.program.returncode
-            name = signal.Signals(-status).name if status < 0 else f"status {status}"
-            raise Failure(f"the program ended ({name}); it printed:\n{self.printed()}")
-
-    def stop(self):
-        if self.program and self.program.poll() is None:
-            self.program.kill()
-            self.program.wait()
-        if self.input and self.input.poll() is None:
-            self.input.stdin.close()
+    def prepare(self, cases):
+        """Clicks the key 7 of the main window for each likely frame until the display shows 7, then the
+        box's OK button at each likely place of the box until the box closes."""
+        main = self.s.wait_for("the main window", self.a.main_window)
+        seven = self.s.wait_for("the key 7", lambda: self.a.find(main, Atspi.Role.PUSH_BUTTON, "7"))
+        # Qt's own decorations (3 px sides, a 30 px title bar) or none.
+        # Each twice: the first click after the start-up is lost now and then.
+        for frame in ((3, 30, 3, 3), (3, 30, 3, 3), (0, 0, 0, 0), (0, 0, 0, 0), (0, 30, 0, 0), (0, 30, 0, 0)):
+            cases.clear()
+            self.frame = frame
+            self.s.input.click(*self.point(seven, main))
             try:
-                self.input.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                pass
-        for process in reversed(self.groups):
+                self.s.wait_for("the key 7 to be clicked", lambda: self.a.display_text() == "7", deadline=3)
+                break
+            except Failure:
+                continue
+        else:
+            raise Failure("no click reached the key 7 of the main window")
+        print(f"  the windows' content starts at {self.frame[:2]} inside their frames", flush=True)
+        # The click took the focus to the key: a click on the display brings it back.
+        self.s.input.click(*self.point(self.a.display(), main))
+        cases.focus_on_display()
+        # Where mutter puts the box: centred on the main window, on the screen, or at the top of the
+        # main window (mutter 43); else somewhere on the main window's middle line (mutter 48 puts it a
+        # little above the middle), tried from the middle outwards a few pixels less than the button's
+        # height apart.
+        box = cases.open_box()
+        ok = cases.ok_button(box)
+        area = self.content_rect(main)
+        width, height = self.size(box)
+        left = area["x"] + (area["width"] - width) // 2
+        middle = area["y"] + (area["height"] - height) // 2
+        step = max(Reader.extents(ok, relative_to_window=True).height - 6, 6)
+        places = [(left, middle), self.centred_origin(box, self.frame), (left, area["y"])]
+        places += [(left, middle + sign * distance) for distance in range(step, area["height"] // 2, step)
+                   for sign in (-1, 1) if area["y"] <= middle + sign * distance <= area["y"] + area["height"] - height]
+        for self.box_origin in places:
+            self.s.input.click(*self.point(ok, box))
             try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
+                self.s.wait_for("the box to close", lambda: self.a.box() is None, deadline=3)
+                break
+            except Failure:
+                continue
+        else:
+            raise Failure(f"no click reached the box's OK button; {cases.where()}")
+        self.s.note(f"the box's content starts at {self.box_origin}, the main window's at {area}")
+        cases.after_the_box("7")
 
 
-# ---------------------------------------------------------------------------------------------------
-# What the program shows, through the accessibility bus
-
-
-class Accessibility:
-    def __init__(self, session):
-        import gi
-
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi, GLib
-
-        self.Atspi = Atspi
-        global transient_errors
-        transient_errors = (GLib.Error,)
-        self.session = session
-        Atspi.init()
-        self.app = None
-
-    def application(self):
-        if self.app is not None:
-            return self.app
-        desktop = self.Atspi.get_desktop(0)
-        for index in range(desktop.get_child_count()):
-            child = desktop.get_child_at_index(index)
-            if child is not None and child.get_process_id() == self.session.program.pid:
-                child.set_cache_mask(self.Atspi.Cache.NONE)
-                self.app = child
-                return child
-        return None
-
-    def states(self, accessible):
-        state_set = accessible.get_state_set()
-        return {state for state in (self.Atspi.StateType.ACTIVE, self.Atspi.StateType.FOCUSED,
-                                    self.Atspi.StateType.SHOWING) if state_set.contains(state)}
-
-    def children(self, accessible):
-        for index in range(accessible.get_child_count()):
-            child = accessible.get_child_at_index(index)
-            if child is not None:
-                yield child
-
-    def windows(self):
-        """The program's shown top-level windows: (accessible, role name, name)."""
-        app = self.application()
-        if app is None:
-            return []
-        app.clear_cache()
-        found = []
-        for window in self.children(app):
-            if self.Atspi.StateType.SHOWING in self.states(window):
-                found.append((window, window.get_role_name(), window.get_name()))
-        return found
-
-    def descendants(self, accessible):
-        for child in self.children(accessible):
-            yield child
-            yield from self.descendants(child)
-
-    def find(self, window, role, name=None):
-        for accessible in self.descendants(window):
-            if accessible.get_role_name() == role and (name is None or accessible.get_name() == name):
-                return accessible
-        return None
-
-    def window(self, predicate):
-        for window, role, name in self.windows():
-            if predicate(role, name):
-                return window
-        return None
-
-    def main_window(self):
-        return self.window(lambda role, name: role == "frame" and name.startswith(MAIN_TITLE_PREFIX))
-
-    def box(self):
-        return self.window(lambda role, name: role in ("alert", "dialog"))
-
-    def focused(self):
-        """(window name, role and name of the focused control) of the active window, or None."""
-        for window, role, name in self.windows():
-            if self.Atspi.StateType.ACTIVE in self.states(window):
-                for accessible in self.descendants(window):
-                    if self.Atspi.StateType.FOCUSED in self.states(accessible):
-                        return name, accessible.get_role_name(), accessible.get_name()
-                return name, None, None
-        return None
-
-    def text(self, accessible):
-        return accessible.get_text(0, -1) if accessible.get_role_name() == "text" else accessible.get_name()
-
-    def display(self):
-        """The main window's display field, once the main window is there."""
-        main = wait_for("the main window", self.main_window)
-        display = self.find(main, "text", "Дисплей")
-        if display is None:
-            raise Failure("the main window has no display field")
-        return display
-
-    def display_text(self):
-        return self.text(self.display())
-
-    def centre(self, accessible, window_rect=None):
-        """The centre of a control in screen pixels."""
-        if window_rect is None:
-            box = accessible.get_extents(self.Atspi.CoordType.SCREEN)
-            return box.x + box.width // 2, box.y + box.height // 2
-        box = accessible.get_extents(self.Atspi.CoordType.WINDOW)
-        return window_rect["x"] + box.x + box.width // 2, window_rect["y"] + box.y + box.height // 2
+PLACES = {"wayland": SwayPlaces, "xcb": X11Places, "mutter": MutterPlaces}
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -419,121 +251,135 @@ class Accessibility:
 
 
 class Cases:
-    def __init__(self, session, atspi, repeat):
-        self.s = session
-        self.a = atspi
-        self.repeat = repeat
+    def __init__(self, session, reader, places, repeat):
+        self.s, self.a, self.places, self.repeat = session, reader, places, repeat
+        self.not_back = 0  # clicks on the main window after which the box did not become active again
+        self.kept = 0  # clicks on the main window after which the box stayed active all along
+        if places.click_reports_the_main_window_active:
+            self.a.listen("window:activate")
 
-    # --- helpers
-
-    def expect_display(self, text):
-        try:
-            wait_for(f"the display to show {text!r}", lambda: self.a.display_text() == text or None)
-        except Failure:
-            where = self.where()
-            raise Failure(f"the display shows {self.a.display_text()!r}, not {text!r}; {where}")
+    # --- what the program shows
 
     def where(self):
         """Where the keyboard is, for a failure's message; fails at once when the program has ended."""
         self.s.alive()
-        if self.s.platform == "wayland":
-            system = f"the compositor: {self.s.windows()}"
-        else:
-            focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.s.env,
-                                   capture_output=True, text=True)
-            system = f"X focus: {focus.stdout.strip() or focus.stderr.strip()}"
-        return f"AT-SPI: {self.a.focused()}, box {'open' if self.a.box() else 'closed'}; {system}"
+        return (f"AT-SPI: {Reader.describe_focus(self.a.focused())}, box {'open' if self.a.box() else 'closed'};"
+                f" {self.places.where()}")
+
+    def expect_display(self, text):
+        try:
+            self.s.wait_for(f"the display to show {text!r}", lambda: self.a.display_text() == text)
+        except Failure:
+            raise Failure(f"the display shows {self.a.display_text()!r}, not {text!r}; {self.where()}")
 
     def focus_on_display(self):
-        """The main window is active with the display focused, also in the compositor's eyes."""
-        def check():
-            self.s.alive()
-            focused = self.a.focused()
-            if not focused or not focused[0].startswith(MAIN_TITLE_PREFIX) or focused[1:] != ("text", "Дисплей"):
-                return None
-            if self.a.box() is not None:
-                return None
-            if self.s.platform == "wayland":
-                shown = [title for title, rect, focus in self.s.windows() if focus]
-                if not shown or not shown[0].startswith(MAIN_TITLE_PREFIX):
-                    return None
-            return True
-
+        """The main window is active with the display focused and no box open, also in the window
+        system's eyes where it tells."""
         try:
-            wait_for("the focus on the display of the active main window", check)
+            self.s.wait_for("the focus on the display of the active main window",
+                            lambda: self.a.focused_on_display() and self.a.box() is None
+                            and self.places.keyboard_on(MAIN_TITLE_PREFIX))
         except Failure:
             raise Failure(f"the focus is not on the display: {self.where()}")
 
-    def window_rect(self, title_start):
-        if self.s.platform != "wayland":
-            return None
-        for title, rect, focused in self.s.windows():
-            if title.startswith(title_start):
-                return rect
-        raise Failure(f"the compositor shows no window {title_start!r}")
-
-    def clear(self):
-        self.s.send("key Escape")  # Esc clears the display
-        self.expect_display("")
-
-    def open_box(self):
-        """1/0 Enter: the box appears, with its text; returns it."""
-        self.clear()
-        self.s.send("type 1/0")
-        self.s.send("key Return")
-        box = wait_for("the error box", self.a.box)
-        wait_for(f"the box's text {BOX_TEXT!r}", lambda: self.a.find(box, "label", BOX_TEXT))
-        if self.s.platform == "wayland":
-            wait_for("the box to have the compositor's focus",
-                     lambda: any(focus and title == box.get_name() for title, rect, focus in self.s.windows()))
-        return box
+    def after_the_box(self, digit):
+        """The box closed: the display has the focus, shows 0, and the next key reaches it."""
+        self.focus_on_display()
+        self.expect_display("0")
+        self.s.input.type(digit)
+        self.expect_display("0" + digit)
 
     def box_is_active(self, box):
-        def check():
-            if self.a.Atspi.StateType.ACTIVE not in self.a.states(box):
-                return None
-            if self.s.platform == "wayland":
-                return any(focus and title == box.get_name() for title, rect, focus in self.s.windows())
-            return True
-
         try:
-            wait_for("the box to be active again", check)
+            self.s.wait_for("the box to be active",
+                            lambda: self.a.is_active(box) and self.places.keyboard_on(box.get_name()))
         except Failure:
             raise Failure(f"the box is not active: {self.where()}")
 
+    def box_comes_back(self, box):
+        """After a click on the main window the box is active again: always, where the window system hands
+        the activation back; elsewhere within a few seconds or not, counted."""
+        if self.places.box_always_comes_back:
+            self.box_is_active(box)
+            return
+        try:
+            self.s.wait_for("the box to be active again", lambda: self.a.is_active(box), deadline=5)
+        except Failure:
+            self.s.note(f"the box is not active again: {self.where()}")
+            self.not_back += 1
+
+    def not_back_count(self):
+        """Where the box need not come back: after how many clicks it did not, and after how many it
+        stayed active all along, for the case's summary."""
+        (back, self.not_back), (kept, self.kept) = (self.not_back, 0), (self.kept, 0)
+        if self.places.box_always_comes_back:
+            return ""
+        return f" (the box not active again after {back} of the clicks, active all along after {kept})"
+
     def ok_button(self, box):
-        return wait_for("the box's OK button", lambda: self.a.find(box, "push button", "OK"))
+        return self.s.wait_for("the box's OK button", lambda: self.a.find(box, Atspi.Role.PUSH_BUTTON, "OK"))
 
-    def click_main_window_beside(self, box):
-        """Clicks the main window where the box does not cover it."""
+    # --- actions
+
+    def clear(self):
+        self.s.input.key("Escape")  # Esc clears the display
+        self.expect_display("")
+
+    def open_box(self):
+        """1/0 Enter: the box appears with its text and takes the keyboard; returns it."""
+        self.clear()
+        self.s.input.type("1/0")
+        self.s.input.key("Return")
+        box = self.s.wait_for("the error box", self.a.box)
+        self.s.wait_for(f"the box's text {BOX_TEXT!r}", lambda: self.a.find(box, Atspi.Role.LABEL, BOX_TEXT))
+        self.box_is_active(box)
+        return box
+
+    def click(self, accessible, window, together=False):
+        self.s.input.click(*self.places.point(accessible, window), together=together)
+
+    def click_main_window_beside(self, box, await_activation=True):
+        """Clicks the main window where the box does not cover it; await_activation: waits for the main
+        window to report it was made active, where the window system makes it so."""
         main = self.a.main_window()
-        main_rect = self.window_rect(MAIN_TITLE_PREFIX)
-        box_rect = self.window_rect(box.get_name())
-        if main_rect is None:  # X11: the screen extents of the windows
-            main_box = main.get_extents(self.a.Atspi.CoordType.SCREEN)
-            outer = box.get_extents(self.a.Atspi.CoordType.SCREEN)
-            main_rect = dict(x=main_box.x, y=main_box.y, width=main_box.width, height=main_box.height)
-            box_rect = dict(x=outer.x, y=outer.y, width=outer.width, height=outer.height)
-        for fx, fy in ((0.5, 0.97), (0.03, 0.5), (0.97, 0.5), (0.5, 0.2), (0.03, 0.97)):
-            x = main_rect["x"] + int(main_rect["width"] * fx)
-            y = main_rect["y"] + int(main_rect["height"] * fy)
-            inside = (box_rect["x"] <= x < box_rect["x"] + box_rect["width"]
-                      and box_rect["y"] <= y < box_rect["y"] + box_rect["height"])
-            if not inside:
-                self.s.send(f"click {x} {y}")
-                return
-        raise Failure("the box covers the whole main window")
+        area, box_area = self.places.content_rect(main), self.places.outer_rect(box)
+        for fx, fy in BESIDE_THE_BOX:
+            point = area["x"] + int(area["width"] * fx), area["y"] + int(area["height"] * fy)
+            if not inside(point, box_area):
+                break
+        else:
+            raise Failure("the box covers the whole main window")
+        self.a.pump()
+        since = len(self.a.events)
+        self.s.input.click(*point)
+        if await_activation and self.places.click_reports_the_main_window_active:
+            def activated():
+                return [name for kind, _, _, name in self.a.events[since:] if kind == "window:activate"]
 
-    def click(self, accessible, window_title, together=False):
-        x, y = self.a.centre(accessible, self.window_rect(window_title))
-        self.s.send(f"{'click-together' if together else 'click'} {x} {y}")
+            def main_activated():
+                return any(name.startswith(MAIN_TITLE_PREFIX) for name in activated())
+
+            # mutter 43 makes the clicked window active; mutter 48 keeps the keyboard on the box that
+            # blocks it, which then stays active: either shows that the click landed.
+            try:
+                self.s.wait_for("the main window to become active", main_activated, deadline=3)
+                return
+            except Failure:
+                pass
+            if self.a.is_active(box) and not main_activated():
+                self.kept += 1
+                return
+            try:
+                self.s.wait_for("the main window to become active", main_activated)
+            except Failure:
+                raise Failure(f"the click did not activate the main window ({activated()}); {self.where()}")
 
     # --- the cases
 
     def twelve_plus_three_gives_fifteen(self):
         self.clear()
-        self.s.send("type 12+3")
-        self.s.send("key Return")
+        self.s.input.type("12+3")
+        self.s.input.key("Return")
         self.expect_display("15")
         self.focus_on_display()
 
@@ -543,39 +389,41 @@ class Cases:
             if box.get_name() == "":
                 raise Failure("the box has no title")
             if way == "OK":
-                self.click(self.ok_button(box), box.get_name())
+                self.click(self.ok_button(box), box)
             else:
-                self.s.send(f"key {way}")
-            self.focus_on_display()
-            self.expect_display("0")
-            # The next key reaches the display.
-            self.s.send("type 7")
-            self.expect_display("07")
+                self.s.input.key(way)
+            self.after_the_box("7")
 
     def keys_reach_the_box_after_a_click_on_the_main_window(self):
-        for way in ("Return", "Escape"):
-            box = self.open_box()
-            self.click_main_window_beside(box)
-            # The box takes the keyboard back, in the program's eyes and in the compositor's.
-            self.box_is_active(box)
-            self.s.send(f"key {way}")
-            self.focus_on_display()
+        for attempt in range(1, self.repeat + 1):
+            way = ("Return", "Escape")[(attempt - 1) % 2]
+            try:
+                box = self.open_box()
+                self.click_main_window_beside(box)
+                # The box takes the keyboard back, in the program's eyes and in the window system's,
+                # and takes the keys even where that is refused.
+                self.box_comes_back(box)
+                self.s.input.key(way)
+                self.after_the_box("7")
+            except Failure as failure:
+                raise Failure(f"attempt {attempt} of {self.repeat} ({way}): {failure}")
+        print(f"  {self.repeat} of {self.repeat} attempts: Enter or Esc closed the box after a click on the main window"
+              f"{self.not_back_count()}", flush=True)
 
     def keys_at_once_after_a_click_on_the_main_window_close_the_box(self):
         # Sent right behind the click, the key reaches the main window before the box can be active
         # again; it closes the box all the same.
-        for attempt in range(1, self.repeat // 5 + 1):
-            for way in ("Return", "Escape"):
-                try:
-                    box = self.open_box()
-                    self.click_main_window_beside(box)
-                    self.s.send(f"key {way}")
-                    self.focus_on_display()
-                    self.expect_display("0")
-                    self.s.send("type 7")
-                    self.expect_display("07")
-                except Failure as failure:
-                    raise Failure(f"attempt {attempt} of {self.repeat // 5} ({way}): {failure}")
+        for attempt in range(1, self.repeat + 1):
+            way = ("Return", "Escape")[(attempt - 1) % 2]
+            try:
+                box = self.open_box()
+                self.click_main_window_beside(box, await_activation=False)
+                self.s.input.key(way)
+                self.after_the_box("7")
+            except Failure as failure:
+                raise Failure(f"attempt {attempt} of {self.repeat} ({way}): {failure}")
+        print(f"  {self.repeat} of {self.repeat} attempts: Enter or Esc at once after the click closed the box",
+              flush=True)
 
     def box_closes_after_a_click_on_the_main_window_and_a_quick_ok(self):
         for attempt in range(1, self.repeat + 1):
@@ -583,54 +431,39 @@ class Cases:
                 box = self.open_box()
                 ok = self.ok_button(box)
                 self.click_main_window_beside(box)
-                # The box is in front and takes the keys again (as the user sees it), then the quick OK.
-                self.box_is_active(box)
-                self.click(ok, box.get_name(), together=True)
-                self.focus_on_display()
-                self.s.send("type 5")
-                self.expect_display("05")
+                # The box is in front and takes the keys again (as the user sees it), then the quick OK,
+                # its press and release together; the box stays above its window either way.
+                self.box_comes_back(box)
+                self.click(ok, box, together=True)
+                self.after_the_box("5")
             except Failure as failure:
                 raise Failure(f"attempt {attempt} of {self.repeat}: {failure}")
-        print(f"  {self.repeat} of {self.repeat} attempts closed the box safely", flush=True)
+        print(f"  {self.repeat} of {self.repeat} attempts closed the box safely{self.not_back_count()}", flush=True)
 
     def f1_opens_the_guide_and_escape_closes_it(self):
-        self.s.send("key F1")
-        guide = wait_for("the guide", lambda: self.a.window(lambda role, name: name.startswith("Справка")))
-        wait_for("the guide to be active", lambda: self.a.Atspi.StateType.ACTIVE in self.a.states(guide))
-        self.s.send("key Escape")
-        wait_for("the guide to close",
-                 lambda: self.a.window(lambda role, name: name.startswith("Справка")) is None)
+        self.s.input.key("F1")
+        guide = self.s.wait_for("the guide", lambda: self.a.window_named(GUIDE_TITLE))
+        self.s.wait_for("the guide to be active", lambda: self.a.is_active(guide))
+        self.s.input.key("Escape")
+        self.s.wait_for("the guide to close", lambda: self.a.window_named(GUIDE_TITLE) is None)
         self.focus_on_display()
 
     def f3_opens_the_quadratic_window_and_a_shortcut_works_there(self):
         self.clear()
-        self.s.send("type 16")
+        self.s.input.type("16")
         self.expect_display("16")
-        self.s.send("key F3")
-        quadratic = wait_for("the quadratic window",
-                             lambda: self.a.window(lambda role, name: name.startswith("Решение квадратных")))
-        wait_for("the quadratic window to be active",
-                 lambda: self.a.Atspi.StateType.ACTIVE in self.a.states(quadratic))
+        self.s.input.key("F3")
+        quadratic = self.s.wait_for("the quadratic window", lambda: self.a.window_named(QUADRATIC_TITLE))
+        self.s.wait_for("the quadratic window to be active", lambda: self.a.is_active(quadratic))
         # F2, the square root of the main menu, works from the quadratic window.
-        self.s.send("key F2")
+        self.s.input.key("F2")
         self.expect_display("4")
-        quadratic = self.a.window(lambda role, name: name.startswith("Решение квадратных"))
-        if quadratic is None or self.a.Atspi.StateType.ACTIVE not in self.a.states(quadratic):
+        quadratic = self.a.window_named(QUADRATIC_TITLE)
+        if quadratic is None or not self.a.is_active(quadratic):
             raise Failure("the quadratic window did not stay active")
 
     def closing_the_main_window_ends_the_program_with_status_0(self):
-        if self.s.platform == "wayland":
-            result = subprocess.run(["swaymsg", f'[title="^{MAIN_TITLE_PREFIX}"] kill'], env=self.s.env,
-                                    capture_output=True)
-            if result.returncode != 0:
-                raise Failure("swaymsg kill failed: " + result.stderr.decode())
-        else:
-            # openbox closes the active window politely on Alt+F4: first the quadratic window, which
-            # covers the main window, then the main window, which is active again.
-            self.s.send("key alt+F4")
-            main = self.a.main_window()
-            wait_for("the main window to be active", lambda: self.a.Atspi.StateType.ACTIVE in self.a.states(main))
-            self.s.send("key alt+F4")
+        self.places.close_main_window()
         try:
             status = self.s.program.wait(timeout=DEADLINE)
         except subprocess.TimeoutExpired:
@@ -665,39 +498,36 @@ def run_cases(session, cases, names, label):
             print(f"FAIL {label}: {name}: {failure}", flush=True)
             if session.program.poll() is not None:
                 break
-    printed = session.printed()
+    lines = session.printed().splitlines()
+    printed = [line for line in lines if not STALE_QUESTION.fullmatch(line)]
+    if len(printed) < len(lines):
+        print(f"  {len(lines) - len(printed)} of Qt's answers to a question about a window already closed", flush=True)
     if printed:
         failures += 1
-        print(f"FAIL {label}: the program printed:\n{printed}", flush=True)
+        print(f"FAIL {label}: the program printed:\n" + "\n".join(printed), flush=True)
     return failures
 
 
 def run(options):
-    session = Session(options.work, options.platform, options.program, options.input)
-    session.verbose = options.verbose
+    session = Session(options.work, options.platform, options.program, options.input, verbose=options.verbose)
     session.activation = options.activation
-    session.program_env = dict(item.split("=", 1) for item in options.program_env)
     failures = 0
     try:
-        if options.platform == "wayland":
-            session.start_sway()
-        else:
-            session.start_xvfb()
-        session.start_buses()
-        session.start_input()  # before the program: the one keyboard it will ever see
-        session.start_program()
-        global alive_check
-        alive_check = session.alive
-        atspi = Accessibility(session)
-        cases = Cases(session, atspi, options.repeat)
-        wait_for("the program on the accessibility bus", atspi.application)
-        wait_for("the main window to be active", lambda: cases.focus_on_display() or True)
+        session.start()
+        program_env = dict(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+        program_env.update(item.split("=", 1) for item in options.program_env)
+        session.start_program(program_env)
+        reader = Reader(session)
+        places = PLACES[options.platform](session, reader)
+        cases = Cases(session, reader, places, options.repeat)
+        session.wait_for("the program on the accessibility bus", reader.application)
+        cases.focus_on_display()
+        places.prepare(cases)
         failures += run_cases(session, cases, options.cases or Cases.ORDER, options.platform)
     except Failure as failure:
         failures += 1
         print(f"FAIL {options.platform}: {failure}", flush=True)
-        for name in session.logs:
-            print(f"--- {name}:\n{session.read_log(name)}", flush=True)
+        print(session.logs_text(), flush=True)
     except Exception:
         failures += 1
         traceback.print_exc()
@@ -707,26 +537,43 @@ def run(options):
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True)
-    parser.add_argument("--input", required=True)
-    parser.add_argument("--platform", choices=("wayland", "xcb"), required=True)
-    parser.add_argument("--repeat", type=int, default=25)
-    parser.add_argument("--work")
+    parser.add_argument("--input", help="tests/system/virtual_input, the keyboard and pointer on sway")
+    parser.add_argument("--platform", choices=sorted(PLACES), required=True)
+    parser.add_argument("--repeat", type=int, default=25, help="tries of each case after a click on the main window")
+    parser.add_argument("--work", help=argparse.SUPPRESS)
     parser.add_argument("--program-env", action="append", default=[], metavar="NAME=VALUE",
                         help="an environment variable for the program (QT_LOGGING_RULES=... to see what Qt does)")
     parser.add_argument("--activation", choices=("smart", "urgent"), default="smart",
                         help="what sway does when a window asks to be activated")
     parser.add_argument("--verbose", action="store_true", help="print every key and click sent")
-    parser.add_argument("cases", nargs="*")
-    options, rest = parser.parse_known_args()
+    parser.add_argument("--keep", action="store_true", help="keep the work folder with the window system's log")
+    parser.add_argument("cases", nargs="*", metavar="CASE",
+                        help="cases to run, in their order: " + ", ".join(Cases.ORDER))
+    options = parser.parse_args()
+    unknown = [name for name in options.cases if name not in Cases.ORDER]
+    if unknown:
+        parser.error(f"no case {', '.join(unknown)}")
+    needed = {"wayland": "sway", "xcb": "openbox", "mutter": "mutter"}[options.platform]
+    if shutil.which(needed) is None:
+        print(f"{needed} is not installed: apt-get install --no-install-recommends {needed}")
+        sys.exit(77)
+    if options.platform == "wayland" and not options.input:
+        parser.error("--input is needed on sway")
     if os.getuid() == 0:
-        sys.exit(rerun_unprivileged(sys.argv[1:]))
-    if options.work is None:
-        with tempfile.TemporaryDirectory(prefix="lorven-compositor-") as work:
-            options.work = work
-            sys.exit(run(options))
-    sys.exit(run(options))
+        sys.exit(rerun_unprivileged(__file__, sys.argv[1:]))
+    if options.work is not None:
+        sys.exit(run(options))
+    options.work = tempfile.mkdtemp(prefix="lorven-window-system-")
+    try:
+        status = run(options)
+    finally:
+        if options.keep:
+            print(f"logs in {options.work}")
+        else:
+            shutil.rmtree(options.work, ignore_errors=True)
+    sys.exit(status)
 
 
 if __name__ == "__main__":
