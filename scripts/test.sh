@@ -43,13 +43,7 @@ scripts/locales.sh || echo "The tests that need these locales are skipped."
 for step in "${steps[@]}"; do
     echo "== step $step"
     case "$step" in
-    release)
-        # build/ is built by setup.sh. The tests labelled manual need what the set-up does not install
-        # (mutter): ctest --preset release -L manual runs them. They are left out by name, since a second
-        # label filter beside the preset's excludes only what both match (CMake 3.25).
-        manual=$(ctest --preset release -N -L manual | sed -n 's/^ *Test *#[0-9]*: //p' | paste -sd '|')
-        ctest --preset release ${manual:+-E "^($manual)\$"} "$@"
-        ;;
+    release) ctest --preset release "$@" ;; # build/ is built by setup.sh; the tests labelled manual stay out
     fuzz) ctest --preset fuzz "$@" ;; # builds its own tree
     asan)
         [ -f build-asan/build.ninja ] || cmake --preset asan
