@@ -13,4 +13,8 @@ namespace lorven {
 // Asks for the window of widget to be activated; returns at once.
 void requestActivation(QWidget* widget);
 
+// The window that is to be the active one: the window the program last asked to activate, until a
+// window becomes active (the window system may answer later, or never), else the active window.
+QWidget* windowToBeActive();
+
 } // namespace lorven

@@ -156,7 +156,9 @@ private:
 void showErrorBox(const QString& text)
 {
     cancelModes();
-    QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    // The box belongs to the window that is active, or to the one the program has just asked to be
+    // (the quadratic window brings the main window to the front before it computes).
+    QPointer<QWidget> activeWindow = windowToBeActive();
     QPointer<QWidget> focused = activeWindow ? activeWindow->focusWidget() : nullptr;
     // On X11 the window manager and Qt keep the focus with the box, and give it back when the box closes.
     const bool x11 = QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
