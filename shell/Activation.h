@@ -10,6 +10,10 @@ class QWidget;
 
 namespace lorven {
 
+// Whether the window manager gives the focus back to a box's owner when the box closes, and keeps it
+// with an application-modal box itself (X11); elsewhere the program asks for it.
+bool windowManagerReturnsFocus();
+
 // Asks for the window of widget to be activated; returns at once.
 void requestActivation(QWidget* widget);
 

@@ -25,10 +25,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
-
 using namespace lorven;
 
 namespace {
@@ -150,11 +146,9 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase()
     {
-        // A screen reader switches the platform's accessibility on; Qt has no public call for that.
-        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        // The test runs where a screen reader has switched accessibility on (screen_reader_session.sh):
+        // Qt's bridge to the accessibility bus turns it on once it has connected.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         // The recorder stands where the platform's bridge would: behind every handler the program installs.
         QAccessible::installUpdateHandler(&recordEvent);
     }
