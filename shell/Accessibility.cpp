@@ -12,19 +12,22 @@ namespace lorven {
 
 namespace {
 
-// Workaround of a Qt fault: a field's caret announced before the field.
+// Workaround of a Qt fault: a field's selection announced before the field.
 //
-// Symptom: Tab, Shift+Tab, a click or the window's activation puts the focus into a line edit (or the
-// guide's text view), and the screen reader (Orca) moves there without a word. Qt sends the control's
-// selection and caret events while the control handles its focus-in event (a line edit selects its
-// text on Tab, moves its caret on a click), and the focus event only after that (QWidget::setFocus
-// notifies accessibility once the focus-in has been delivered); Orca takes caret events of an object
-// that has not had the focus yet as noise.
-// Seen: Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13), every window system (the order is Qt's, before the
-// platform's bridge); accessibility_test's a_field_is_announced_before_its_caret fails without it on both.
+// Symptom: Tab or Shift+Tab puts the focus into a line edit, and the screen reader (Orca) moves there
+// without a word. Qt sends the field's selection event (a line edit selects its text when the focus
+// comes by Tab) while the field handles its focus-in event, and the focus event only after that
+// (QWidget::setFocus notifies accessibility once the focus-in has been delivered); Orca takes text
+// events of an object that has not had the focus yet as noise.
+// Seen: Qt 6.4 (Debian 12) and Qt 6.8.2 (Debian 13), on X11 and offscreen (the order is Qt's, before
+// the platform's bridge).
 // Upstream: unreported (no matching report found in Qt's bug tracker).
+// Test: accessibility_test, a_field_is_announced_before_its_caret (the Tab and Shift+Tab rows) and
+// a_focus_in_alone_announces_the_field_before_its_selection: without it 10 rows fail, on Qt 6.4 and on
+// Qt 6.8.2 alike (the rows of a click and of a window's activation pass without it on both).
+// Needed on Qt 6.8: yes.
 // The fix: the application's filters see the focus-in before the control does, and send the focus event
-// for it there; Qt's own focus event, after the caret's, then repeats what the screen reader already has.
+// for it there; Qt's own focus event, after the selection's, then repeats what the screen reader has.
 class FocusAhead final : public QObject {
 public:
     using QObject::QObject;

@@ -24,12 +24,12 @@ constexpr std::array<Qt::Key, 3> closingKeys{Qt::Key_Return, Qt::Key_Enter, Qt::
 // window the keyboard and may refuse to hand it back to the box (sway with focus_on_window_activation
 // urgent refuses every activation, mutter on a busy machine answers late). Qt drops a key event to a
 // window that a modal box blocks, so Enter and Esc did nothing until the user clicked the box.
-// Seen: sway 1.7 and mutter 43 with Qt 6.4 (Debian 12); it is the compositor's policy, not Qt's, and
-// Qt 6.8 drops keys to a blocked window as 6.4 does.
+// Seen: sway 1.7 and mutter 43 with Qt 6.4 (Debian 12); it is the compositor's policy, not Qt's.
 // Upstream: none (Qt's dropping of such keys is intended; the compositors follow their focus policy).
 // Tests: error_box_test's enter_and_esc_close_the_box_also_from_a_window_it_blocks (the rows "into the
 // main window"), compositor_test_wayland's Enter or Esc right behind a click on the main window.
-// Needed on Qt 6.8: yes, the rows "into the main window" fail without it there as on 6.4.
+// Needed on Qt 6.8: yes. Without it the three rows "into the main window" fail on Qt 6.8.2 (offscreen,
+// the box stays open): Qt 6.8 drops keys to a blocked window as 6.4 does.
 //
 // How: Qt tries the shortcuts before it drops a key to a blocked window, and the box's own shortcuts
 // are not blocked. Such a key goes to the box as if typed there, on the next turn of the event loop,
