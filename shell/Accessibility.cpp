@@ -19,8 +19,8 @@ namespace {
 // comes by Tab) while the field handles its focus-in event, and the focus event only after that
 // (QWidget::setFocus notifies accessibility once the focus-in has been delivered); Orca takes text
 // events of an object that has not had the focus yet as noise.
-// Seen: Qt 6.4 (Debian 12) and Qt 6.8.2 (Debian 13), on X11 and offscreen (the order is Qt's, before
-// the platform's bridge).
+// Seen: Qt 6.4 (Debian 12) and Qt 6.8.2 (Debian 13), measured on X11 (Xvfb); the order is Qt's, before
+// the platform's bridge, so every window system gets it.
 // Upstream: unreported (no matching report found in Qt's bug tracker).
 // Test: accessibility_test, a_field_is_announced_before_its_caret (the Tab and Shift+Tab rows) and
 // a_focus_in_alone_announces_the_field_before_its_selection: without it 10 rows fail, on Qt 6.4 and on
