@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,24 +11,19 @@ namespace lorven {
 
 namespace {
 
-// The window asked for last, until the window system makes a window active.
+// The window asked for during the event being handled; the window system answers later.
 QPointer<QWidget>& askedFor()
 {
     static QPointer<QWidget> window;
     return window;
 }
 
+// Kept until the event loop turns again: a box opened by the handler that asked finds it, and an
+// activation that the window system refuses (focus-stealing prevention) leaves nothing behind.
 void rememberRequest(QWidget* window)
 {
-    static const bool watching = [] {
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* focus) {
-            if (focus != nullptr)
-                askedFor() = nullptr;
-        });
-        return true;
-    }();
-    (void)watching;
     askedFor() = window->isActiveWindow() ? nullptr : window;
+    QTimer::singleShot(0, qApp, [] { askedFor() = nullptr; });
 }
 
 // Workaround of a Qt fault: an activation asked for in the name of a closed window.
@@ -40,7 +36,7 @@ void rememberRequest(QWidget* window)
 // (QWaylandXdgSurface::requestActivate). The box is destroyed before anything is activated (ErrorBox.cpp)
 // and a request without a live, visible focus window is not made: the compositor gives the focus back
 // itself then.
-// Seen: Qt 6.4.2 (Debian 12) on sway 1.7 and mutter 43; X11 and offscreen have no such path.
+// Seen: Qt 6.4.2 (Debian 12) on sway 1.7; X11 and offscreen have no such path.
 // Upstream: unreported. Qt 6.5 and later ask in the name of the window itself when there is no focus
 // window (qtwayland f0de6ff9), but Qt 6.8's plugin still takes a focus window's handle unchecked.
 // Test: compositor_test_wayland (the click on the main window followed by OK with press and release

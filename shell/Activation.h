@@ -17,8 +17,8 @@ bool windowManagerReturnsFocus();
 // Asks for the window of widget to be activated; returns at once.
 void requestActivation(QWidget* widget);
 
-// The window that is to be the active one: the window the program last asked to activate, until a
-// window becomes active (the window system may answer later, or never), else the active window.
+// The window that is to be the active one: the window the program asked to activate while handling
+// the current event (the window system answers later, or never), else the active window.
 QWidget* windowToBeActive();
 
 } // namespace lorven
