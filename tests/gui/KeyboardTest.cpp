@@ -88,16 +88,14 @@ class KeyboardTest : public QObject {
         QTest::simulateEvent(focused, false, key, Qt::NoModifier, QString(character), false);
     }
 
-    // A click as the pointer makes it: the pointer moves onto the point, then the button goes down and
-    // up, each event delivered through the window under it, as the window system delivers them (a
-    // press sent to a menu directly, past its window, closes the menu on Qt 6.8).
+    // A click as the window system delivers it: press and release go to the window under the pointer,
+    // which hands them to its widget (a press sent to a menu directly, past its window, closes the menu
+    // on Qt 6.8). No hover first: the click itself must open a submenu.
     static void clickAt(QWidget* widget, QPoint point)
     {
         QWindow* window = widget->window()->windowHandle();
         QVERIFY(window);
-        const QPoint inWindow = widget->mapTo(widget->window(), point);
-        QTest::mouseMove(window, inWindow);
-        QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
+        QTest::mouseClick(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), point));
     }
 
     // Chooses a menu item with the mouse: the menu bar's title, each submenu, then the item.
