@@ -1,23 +1,88 @@
 #include "shell/Activation.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace lorven {
 
+namespace {
+
+// The window asked for during the event being handled; the window system answers later.
+QPointer<QWidget>& askedFor()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// Kept until the event loop turns again: a box opened by the handler that asked finds it, and an
+// activation that the window system refuses (focus-stealing prevention) leaves nothing behind.
+void rememberRequest(QWidget* window)
+{
+    askedFor() = window->isActiveWindow() ? nullptr : window;
+    QTimer::singleShot(0, qApp, [] { askedFor() = nullptr; });
+}
+
+// Workaround of a Qt fault: an activation asked for in the name of a closed window.
+//
+// Symptom: the program died with SIGSEGV when it asked for a window's activation right after an error
+// box closed, most easily when a click's press and release arrived together (1/0 Enter, a click on the
+// main window, OK at once: 4 runs of 4 crashed within 10 tries on sway). Qt's Wayland plugin asks the
+// compositor for a token in the name of QGuiApplication::focusWindow(), which it may still report for a
+// box whose native window is gone; it reads that window's native handle and shell surface unchecked
+// (QWaylandXdgSurface::requestActivate). The box is destroyed before anything is activated (ErrorBox.cpp)
+// and a request without a live, visible focus window is not made: the compositor gives the focus back
+// itself then.
+// Seen: Qt 6.4.2 (Debian 12) on sway 1.7; X11 and offscreen have no such path.
+// Upstream: unreported. Qt 6.5 and later ask in the name of the window itself when there is no focus
+// window (qtwayland f0de6ff9), but Qt 6.8's plugin still takes a focus window's handle unchecked.
+// Test: compositor_test_wayland (the click on the main window followed by OK with press and release
+// together, 25 times).
+// Needed on Qt 6.8: kept for all versions; not measured without it on sway with 6.8 (the plugin's code
+// of 6.8.0 has the same unchecked read).
+bool canAskWithFocusWindow()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return true;
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return focus != nullptr && focus->handle() != nullptr && focus->isVisible();
+}
+
+} // namespace
+
+// Workaround of a window-system difference: the focus after an application-modal box on X11.
+//
+// Symptom: on X11 the program asked for the re-activation of the window a box belonged to, and for the
+// box's own when another of the program's windows took the focus; together with the window manager's
+// own hand-back Qt lost track of the active window now and then, and the keys went nowhere (1 run of 25
+// tries in 5 or 6, Xvfb with openbox). An X11 window manager gives the focus back to the box's parent
+// when the box closes, and Qt keeps the focus with an application-modal box itself; on Wayland the
+// program has to ask.
+// Seen: Qt 6.4 (Debian 12) on Xvfb with openbox.
+// Upstream: unreported (not a fault of either side alone: the program's request raced the window
+// manager's hand-back).
+// Test: compositor_test_xcb (Enter or Esc right behind a click on the main window, and the 25 tries).
+// Needed on Qt 6.8: kept for all versions; not measured without it on Debian 13.
+bool windowManagerReturnsFocus() { return QGuiApplication::platformName().startsWith(QLatin1String("xcb")); }
+
 void requestActivation(QWidget* widget)
 {
     QWidget* window = widget->window();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        // Qt 6.4's Wayland plugin asks in the name of its focus window, which may still be a box that
-        // has closed: a request then reaches into the dead window and crashes. A window that is hidden
-        // or has no native window left cannot ask.
-        const QWindow* focus = QGuiApplication::focusWindow();
-        if (focus == nullptr || focus->handle() == nullptr || !focus->isVisible())
-            return;
-    }
+    if (!canAskWithFocusWindow())
+        return;
+    rememberRequest(window);
     window->activateWindow();
+}
+
+QWidget* windowToBeActive()
+{
+    QWidget* asked = askedFor();
+    if (asked != nullptr && asked->isVisible())
+        return asked;
+    return QApplication::activeWindow();
 }
 
 } // namespace lorven

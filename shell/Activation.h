@@ -10,7 +10,15 @@ class QWidget;
 
 namespace lorven {
 
+// Whether the window manager gives the focus back to a box's owner when the box closes, and keeps it
+// with an application-modal box itself (X11); elsewhere the program asks for it.
+bool windowManagerReturnsFocus();
+
 // Asks for the window of widget to be activated; returns at once.
 void requestActivation(QWidget* widget);
+
+// The window that is to be the active one: the window the program asked to activate while handling
+// the current event (the window system answers later, or never), else the active window.
+QWidget* windowToBeActive();
 
 } // namespace lorven

@@ -1,23 +1,19 @@
 #include "shell/ErrorBox.h"
 
 #include "shell/Activation.h"
+#include "shell/ClosingKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
-#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -97,76 +93,22 @@ private:
     QPointer<QWidget> control_;
 };
 
-// The keys that close the box: Enter (also the keypad's) clicks OK, Esc the escape button.
-constexpr std::array<Qt::Key, 3> closingKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
-
-bool isClosingKey(int key) { return std::find(closingKeys.begin(), closingKeys.end(), key) != closingKeys.end(); }
-
-// Enter and Esc close the box also while the keyboard is on a window the box blocks: a Wayland
-// compositor gives the keyboard to a window the user clicks, and may refuse to hand it back to the box
-// (mutter on a busy machine). Qt drops key events to a blocked window, but tries the shortcuts first,
-// and the box's own shortcuts are not blocked. Such a key goes to the box as if typed there, on the
-// next turn of the event loop, outside Qt's delivery of the original key. Keys that reach the box
-// itself take their usual way: the box claims them before the shortcuts.
-class ClosingKeys final : public QObject {
-public:
-    explicit ClosingKeys(QMessageBox& box) : QObject(&box), box_(box)
-    {
-        for (const Qt::Key key : closingKeys) {
-            auto* shortcut = new QShortcut(QKeySequence(key), &box);
-            shortcut->setContext(Qt::ApplicationShortcut);
-            shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, this, [this, key] {
-                QMetaObject::invokeMethod(
-                    this, [this, key] { typeIntoBox(key); }, Qt::QueuedConnection);
-            });
-        }
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride && isClosingKey(static_cast<QKeyEvent*>(event)->key())) {
-            auto* widget = qobject_cast<QWidget*>(receiver);
-            if (widget != nullptr && widget->window() == &box_)
-                event->accept();
-        }
-        return false;
-    }
-
-private:
-    void typeIntoBox(Qt::Key key)
-    {
-        if (!box_.isVisible())
-            return;
-        QWidget* target = box_.focusWidget() ? box_.focusWidget() : &box_;
-        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QCoreApplication::sendEvent(target, &press);
-        if (box_.isVisible()) {
-            QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-            QCoreApplication::sendEvent(target, &release);
-        }
-    }
-
-    QMessageBox& box_;
-};
-
 void showErrorBox(const QString& text)
 {
     cancelModes();
-    QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    // The box belongs to the window that is active, or to the one the program has just asked to be
+    // (the quadratic window brings the main window to the front before it computes).
+    QPointer<QWidget> activeWindow = windowToBeActive();
     QPointer<QWidget> focused = activeWindow ? activeWindow->focusWidget() : nullptr;
     // On X11 the window manager and Qt keep the focus with the box, and give it back when the box closes.
-    const bool x11 = QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
+    const bool x11 = windowManagerReturnsFocus();
 
     {
         QMessageBox box(QMessageBox::Critical, applicationTitle(), shownText(text), QMessageBox::Ok, activeWindow);
         box.setObjectName(QStringLiteral("ErrorBox"));
         box.setTextFormat(Qt::PlainText); // a quoted text is shown as typed, never as markup
         box.setWindowModality(Qt::ApplicationModal);
-        new ClosingKeys(box);
+        installClosingKeys(box);
         // A Wayland compositor may hand the keyboard to a window the box blocks (a click on it moves the
         // focus there): the activation goes back to the box, so that Enter and Esc close it. On X11 Qt
         // relays the focus to the box itself.
@@ -182,7 +124,8 @@ void showErrorBox(const QString& text)
         }
         box.exec();
         // The box and its native window are gone before anything is activated: Qt's Wayland plugin
-        // may still hold the closed box as its focus window, and an activation then used it.
+        // may still hold the closed box as its focus window, and an activation then used it (see
+        // canAskWithFocusWindow in Activation.cpp).
     }
 
     if (activeWindow) {

@@ -25,10 +25,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
-
 using namespace lorven;
 
 namespace {
@@ -150,11 +146,9 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase()
     {
-        // A screen reader switches the platform's accessibility on; Qt has no public call for that.
-        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        // The test runs where a screen reader has switched accessibility on (screen_reader_session.sh):
+        // Qt's bridge to the accessibility bus turns it on once it has connected.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         // The recorder stands where the platform's bridge would: behind every handler the program installs.
         QAccessible::installUpdateHandler(&recordEvent);
     }
@@ -270,9 +264,10 @@ private slots:
         }
     }
 
-    void events_held_back_go_out_on_the_next_turn_without_a_focus_event()
+    void a_focus_in_alone_announces_the_field_before_its_selection()
     {
-        // A focus-in that no focus event follows: the field's selection still reaches the platform.
+        // A focus-in that Qt's own focus event does not follow: the field is announced all the same,
+        // and its selection still reaches the platform, after it.
         QLineEdit* field = Form4->ui().Edit2;
         field->setText(QStringLiteral("987"));
         field->deselect();
@@ -281,8 +276,9 @@ private slots:
         QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(field, &focusIn);
         QVERIFY(field->hasSelectedText());
-        QCOMPARE(eventsOf(field), QStringList());
-        QTRY_VERIFY2(eventsOf(field).contains(QStringLiteral("Selection")), qPrintable(eventsOf(field).join(u' ')));
+        const QStringList events = eventsOf(field);
+        QVERIFY2(!events.isEmpty() && events.first() == u"Focus", qPrintable(events.join(u' ')));
+        QVERIFY2(events.contains(QStringLiteral("Selection")), qPrintable(events.join(u' ')));
         QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(field, &focusOut);
     }

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 
@@ -87,25 +88,35 @@ class KeyboardTest : public QObject {
         QTest::simulateEvent(focused, false, key, Qt::NoModifier, QString(character), false);
     }
 
+    // A click as the window system delivers it: press and release go to the window under the pointer,
+    // which hands them to its widget (a press sent to a menu directly, past its window, closes the menu
+    // on Qt 6.8). No hover first: the click itself must open a submenu.
+    static void clickAt(QWidget* widget, QPoint point)
+    {
+        QWindow* window = widget->window()->windowHandle();
+        QVERIFY(window);
+        QTest::mouseClick(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), point));
+    }
+
     // Chooses a menu item with the mouse: the menu bar's title, each submenu, then the item.
     void chooseFromMenu(const QStringList& path)
     {
         QMenuBar* bar = Form1->menuBar();
         auto* menu = Form1->findChild<QMenu*>(path.first());
         QVERIFY(menu);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        clickAt(bar, bar->actionGeometry(menu->menuAction()).center());
         QTRY_VERIFY(menu->isVisible());
         for (qsizetype i = 1; i < path.size(); ++i) {
             if (i + 1 < path.size()) {
                 auto* submenu = Form1->findChild<QMenu*>(path[i]);
                 QVERIFY(submenu);
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(submenu->menuAction()).center());
+                clickAt(menu, menu->actionGeometry(submenu->menuAction()).center());
                 QTRY_VERIFY(submenu->isVisible());
                 menu = submenu;
             } else {
                 auto* item = Form1->findChild<QAction*>(path[i]);
                 QVERIFY(item);
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+                clickAt(menu, menu->actionGeometry(item).center());
             }
         }
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);

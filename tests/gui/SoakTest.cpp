@@ -16,12 +16,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
 
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <random>
 #include <unistd.h>
 
@@ -47,8 +49,16 @@ protected:
     }
 };
 
+// Resident memory without Qt's pixmap cache, with the freed memory given back to the system. Qt 6.8
+// caches the error box's icon anew for every box (the style makes a new icon each time, so each
+// scaled pixmap gets a key of its own), until the cache is full: resident memory grew by about 12 MiB
+// over the first 1200 boxes and then stayed, and QPixmapCache::clear() gave it back (Qt 6.4 caches
+// nothing there). That is Qt's cache at its limit (10 MiB by default), not memory the program keeps;
+// everything else still counts.
 long residentKiB()
 {
+    QPixmapCache::clear();
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
