@@ -93,7 +93,9 @@ flock 9
 # The sources as they stand here, the build trees inside the root kept from run to run.
 copy=/src/$(basename "$PWD")
 mkdir -p "$root$copy"
-rsync -a --delete --exclude='/build' --exclude='/build-*' ./ "$root$copy/"
+# A changed file gets the time of the copy, so that the build there sees it newer than what was built
+# from it before (the sources' own times could be older); unchanged files keep theirs.
+rsync -rlpgoD --checksum --delete --exclude='/build' --exclude='/build-*' ./ "$root$copy/"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 
 # Inside a mount namespace of its own, so that every mount ends with the step: the root gets /proc,
