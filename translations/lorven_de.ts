@@ -504,7 +504,7 @@ lorven-feedback@example.org</translation>
     </message>
     <message>
         <source>Вычислить корни</source>
-        <translation>Nullstellen berechnen</translation>
+        <translation>Lösen</translation>
     </message>
 </context>
 <context>

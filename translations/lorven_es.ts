@@ -444,7 +444,7 @@ Teclas de acceso rápido.
 Cómo se usa.
 
 Si necesitamos un número con decimales, escribimos el separador decimal de nuestra configuración regional - «,» o «.».
-Si calculamos el porcentaje de un número, por ejemplo 120, escribimos así: 120, luego el signo de porcentaje «%» y pulsamos Intro.
+Para el porcentaje de un número, por ejemplo 120, escribimos así: 120, luego el signo «%» y pulsamos Intro.
 Si elevamos un número a una potencia, escribimos así: 2^3 y pulsamos Intro.
 Para calcular la raíz cuadrada de un número, por ejemplo 625, escribimos así - 625 y pulsamos F2.
 Para resolver ecuaciones de segundo grado: pulsamos F3 y se abre una ventanita con campos para introducir los coeficientes, 
@@ -504,7 +504,7 @@ lorven-feedback@example.org</translation>
     </message>
     <message>
         <source>Вычислить корни</source>
-        <translation>Calcular las raíces</translation>
+        <translation>Resolver</translation>
     </message>
 </context>
 <context>

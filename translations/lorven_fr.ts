@@ -444,7 +444,7 @@ Raccourcis clavier.
 Mode d’emploi.
 
 Pour un nombre décimal, on écrit le séparateur décimal de nos paramètres régionaux - « , » ou « . ».
-Pour un pourcentage d’un nombre, par exemple 120, on écrit ainsi : 120 puis le signe pour cent « % » et on appuie sur Entrée.
+Pour le pourcentage d’un nombre, par exemple 120, on écrit : 120 puis le signe « % » et on appuie sur Entrée.
 Pour élever un nombre à une puissance, on écrit ainsi : 2^3 et on appuie sur Entrée.
 Pour extraire la racine carrée d’un nombre, par exemple 625, on écrit ainsi - 625 et on appuie sur F2.
 Pour résoudre une équation du second degré : on appuie sur F3 et une petite fenêtre s’ouvre avec des champs pour saisir les coefficients, 
@@ -504,7 +504,7 @@ lorven-feedback@example.org</translation>
     </message>
     <message>
         <source>Вычислить корни</source>
-        <translation>Calculer les racines</translation>
+        <translation>Résoudre</translation>
     </message>
 </context>
 <context>

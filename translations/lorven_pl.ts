@@ -504,7 +504,7 @@ lorven-feedback@example.org</translation>
     </message>
     <message>
         <source>Вычислить корни</source>
-        <translation>Oblicz pierwiastki</translation>
+        <translation>Rozwiąż</translation>
     </message>
 </context>
 <context>

@@ -443,8 +443,8 @@ Teclas de atalho.
 
 Como funciona.
 
-Se precisamos calcular um número decimal, escrevemos o separador decimal das nossas configurações regionais - “,” ou “.”.
-Se calculamos a porcentagem de um número, por exemplo 120, escrevemos assim: 120, depois o sinal de porcentagem “%” e pressionamos Enter.
+Para um número decimal, escrevemos o separador decimal das nossas configurações regionais - “,” ou “.”.
+Para a porcentagem de um número, por exemplo 120, escrevemos assim: 120, depois o sinal “%” e pressionamos Enter.
 Se elevamos um número a uma potência, escrevemos assim: 2^3 e pressionamos Enter.
 Para extrair a raiz quadrada de um número, por exemplo 625, escrevemos assim - 625 e pressionamos F2.
 Para resolver equações do segundo grau: pressionamos F3 e abre-se uma janelinha com campos para digitar os coeficientes, 
@@ -504,7 +504,7 @@ lorven-feedback@example.org</translation>
     </message>
     <message>
         <source>Вычислить корни</source>
-        <translation>Calcular as raízes</translation>
+        <translation>Resolver</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <clocale>
@@ -250,6 +252,15 @@ QMap<QString, Overflow> captionOverflows()
     return overflows;
 }
 
+// How many rows each line of the guide takes on its page (the windows shown).
+QList<int> guideRows()
+{
+    QList<int> rows;
+    for (QTextBlock block = Form2->ui().RichEdit1->document()->begin(); block.isValid(); block = block.next())
+        rows << (block.layout() != nullptr ? block.layout()->lineCount() : 0);
+    return rows;
+}
+
 } // namespace
 
 class TranslationTest : public QObject {
@@ -455,7 +466,11 @@ private slots:
         int translated = 0;
         for (auto it = written.begin(); it != written.end(); ++it) {
             const QString there = shown.value(it.key());
-            QVERIFY2(there == expected(it.value()), qPrintable(it.key() + QStringLiteral(": ") + there));
+            // A text document gives its no-break spaces back as plain ones.
+            const QString wanted = it.key().endsWith(QLatin1String("/plainText"))
+                ? expected(it.value()).replace(QChar(0xa0), u' ')
+                : expected(it.value());
+            QVERIFY2(there == wanted, qPrintable(it.key() + QStringLiteral(": ") + there));
             translated += !catalogues.translate(it.value()).isEmpty();
             if (language != u"uk")
                 QVERIFY2(!hasCyrillic(there), qPrintable(it.key() + QStringLiteral(": ") + there));
@@ -489,7 +504,7 @@ private slots:
         Catalogues catalogues;
         QVERIFY(catalogues.load(language));
         const auto controls = [] {
-            return std::initializer_list<QWidget*>{Form1->ui().Edit1, Form1->ui().Edit2,
+            return QList<QWidget*>{Form1->ui().Edit1, Form1->ui().Edit2,
                 Form3->findChild<QLineEdit*>(QStringLiteral("Edit1")), Form4->ui().Edit1, Form2->ui().RichEdit1};
         };
         // The context menus as Qt writes them, then in the language: every item is Qt's catalogue's.
@@ -676,8 +691,15 @@ private slots:
         QFETCH(QString, userLanguage);
         start({QStringLiteral("ru-RU")}, "C");
         const QMap<QString, Overflow> russian = captionOverflows();
+        const QList<int> russianRows = guideRows();
         start({userLanguage}, "C");
         const QMap<QString, Overflow> english = captionOverflows();
+        // The guide's lines that take more rows on its page than the Russian ones, for the message.
+        const QList<int> rows = guideRows();
+        QStringList longer;
+        for (int i = 0; i < std::min(rows.size(), russianRows.size()); ++i)
+            if (rows[i] > russianRows[i])
+                longer << QStringLiteral("%1 (%2 rows, %3 in Russian)").arg(i).arg(rows[i]).arg(russianRows[i]);
         QVERIFY(russian.contains(QStringLiteral("Form4/Button1")));
         QCOMPARE(english.keys(), russian.keys());
         for (auto it = russian.begin(); it != russian.end(); ++it) {
@@ -688,7 +710,9 @@ private slots:
                                        .arg(there.y)
                                        .arg(it.value().x)
                                        .arg(it.value().y)
-                                       .arg(language);
+                                       .arg(language)
+                + (it.key() == u"Form2/RichEdit1" ? QStringLiteral("; the guide's longer lines: ") + longer.join(u", ")
+                                                  : QString());
             QVERIFY2(there.x <= it.value().x && there.y <= it.value().y, qPrintable(detail));
         }
     }
