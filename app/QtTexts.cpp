@@ -4,10 +4,11 @@
 // reads the same on every Qt version.
 //
 // QCommandLineParser::addHelpOption(): -h and --help-all. Qt 6.4 describes --help-all as "including Qt
-// specific options"; Qt 6.8 as "including generic Qt options", a text that Qt 6.8's Russian, Ukrainian,
-// French, Spanish and Polish catalogues do not have. Qt 6.4's Ukrainian, French, Spanish and Polish
-// catalogues lack the other two. translations/lorven_ru.ts translates these texts alone: the program's
-// own texts are written in Russian.
+// specific options", Qt 6.8 as "including generic Qt options", a text that only the German of our
+// languages' catalogues has in Qt 6.8 (Debian 13), so that under ru_RU, for one, --help printed it in
+// English. Qt's Ukrainian, Spanish and Polish catalogues (6.4 and 6.8), and its French one in 6.4, lack
+// the other two. translations/lorven_ru.ts translates these texts alone: the program's own texts are
+// written in Russian.
 #include <QtGlobal>
 
 namespace lorven {

@@ -168,15 +168,15 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Показати довідку щодо параметрів командного рядка.</translation>
+        <translation>Відображає довідку щодо опцій командного рядка.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Показати довідку з особливими параметрами Qt.</translation>
+        <translation>Відображає довідку, включно з особливими опціями Qt.</translation>
     </message>
     <message>
         <source>Displays help, including generic Qt options.</source>
-        <translation>Показати довідку разом із загальними параметрами Qt.</translation>
+        <translation>Відображає довідку, включно із загальними опціями Qt.</translation>
     </message>
 </context>
 <context>

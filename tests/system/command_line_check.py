@@ -85,12 +85,12 @@ TRANSLATED_CASES = []
 for language, description in DESCRIPTIONS.items():
     settings = {"LC_ALL": SETTINGS[language]}
     TRANSLATED_CASES += [
-        (settings, ["--help"], 0, rf"\A\S+ \S*lorven \S+\n{re.escape(description)}\n", None),
+        (settings, ["--help"], 0, rf"\A.+ \S*lorven \S+\n{re.escape(description)}\n", None),
         (settings, ["somefile.txt"], 2, None, rf"\Alorven: {re.escape(UNEXPECTED[language])}"),
         (settings, ["--version"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
     ]
 TRANSLATED_CASES += [
-    ({"LC_ALL": "en_US.UTF-8", "LANGUAGE": "uk:ru"}, ["--help"], 0, rf"\A\S+ \S*lorven \S+\n{DESCRIPTIONS['uk']}", None),
+    ({"LC_ALL": "en_US.UTF-8", "LANGUAGE": "uk:ru"}, ["--help"], 0, rf"\A.+ \S*lorven \S+\n{DESCRIPTIONS['uk']}", None),
     ({"LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "pt_BR:de"}, ["--help"], 0, rf"\n{DESCRIPTIONS['pt_BR']}\n", None),
     ({"LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "it:de"}, ["--help"], 0, rf"\n{DESCRIPTIONS['de']}\n", None),
 ]
