@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Модуль платформы: xcb, wayland, offscreen, ...</source>
-        <translation>Le module de plateforme : xcb, wayland, offscreen, ...</translation>
+        <translation>Le module de plateforme&#xa0;: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>путь</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Геометрия главного окна: ШИРИНАxВЫСОТА+X+Y.</source>
-        <translation>La géométrie de la fenêtre principale : LARGEURxHAUTEUR+X+Y.</translation>
+        <translation>La géométrie de la fenêtre principale&#xa0;: LARGEURxHAUTEUR+X+Y.</translation>
     </message>
     <message>
         <source>То же, что -qwindowgeometry.</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Дисплей X, например :0.</source>
-        <translation>L’affichage X, par exemple :0.</translation>
+        <translation>L’affichage X, par exemple&#xa0;:0.</translation>
     </message>
     <message>
         <source>имя</source>
@@ -152,16 +152,16 @@
 Аргументов он не принимает: с его окнами работают мышью и клавиатурой
 (клавиши перечислены в странице руководства lorven(1)).</source>
         <translation>Lorven, une calculatrice de bureau à l’interface russe.
-Elle ne prend aucun argument : ses fenêtres s’utilisent à la souris et au clavier
+Elle ne prend aucun argument&#xa0;: ses fenêtres s’utilisent à la souris et au clavier
 (les touches sont décrites dans la page de manuel lorven(1)).</translation>
     </message>
     <message>
         <source>Qt не читает значение после «=» в «%1»: пишите -%2 %3.</source>
-        <translation>Qt ne lit aucune valeur après « = » dans « %1 » : écrivez -%2 %3.</translation>
+        <translation>Qt ne lit aucune valeur après «&#xa0;=&#xa0;» dans «&#xa0;%1&#xa0;»&#xa0;: écrivez -%2 %3.</translation>
     </message>
     <message>
         <source>Лишний аргумент «%1»: калькулятор не принимает аргументов.</source>
-        <translation>Argument inattendu « %1 » : la calculatrice n’en prend aucun.</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;»&#xa0;: la calculatrice n’en prend aucun.</translation>
     </message>
 </context>
 <context>
@@ -399,13 +399,13 @@ X^2 +5x +6 =0
 Все пожилания принимаются на адрес:
 lorven-feedback@example.org</source>
         <translation>
-Aide du programme « Mirvalon ».
+Aide du programme «&#xa0;Mirvalon&#xa0;».
 
 Le programme “Zentor” sert à résoudre divers problèmes mathématiques.
 
 Fonctions du programme.
 
-1.	Calcul des fonctions arithmétiques telles que « + - addition, - - soustraction, * - multiplication, / - division ».
+1.	Calcul des fonctions arithmétiques telles que «&#xa0;+ - addition, - - soustraction, * - multiplication, / - division&#xa0;».
 2.	calcul de pourcentages d’un nombre.
 3.	résolution d’équations du second degré.
 4.	résolution de fonctions trigonométriques.
@@ -417,22 +417,22 @@ Fonctions du programme.
 
 Raccourcis clavier.
 
-1.	chiffres de 0 à 9 ;
-2.	signes arithmétiques « + - plus, - - moins, * - multiplier, / - diviser ».
+1.	chiffres de 0 à 9&#x202f;;
+2.	signes arithmétiques «&#xa0;+ - plus, - - moins, * - multiplier, / - diviser&#xa0;».
 3.	f1 - aide.
 4.	F2 - extraire la racine carrée.
 5.	F3 - ouvre la fonction de résolution des équations du second degré.
-6.	« ^ » - « accent circonflexe » - le signe de puissance.
-7.	« = » - « égal » - Entrée.
-8.	« Escape » - effacer le champ de la calculatrice.
-9.	« ! » - « Point d’exclamation » - le signe de la factorielle.
-10.	« F5 » - mettre dans la case mémoire 1 (il y a 3 cases de ce type).
-11.	« F6 » - mettre dans la case mémoire 2.
-12.	« F7 » - mettre dans la case mémoire 3.
-13.	« shift+F5 » - reprendre la case mémoire 1.
-14.	« shift+F5 » - reprendre la case mémoire 1.
-15.	15. « shift+F6 » - reprendre la case mémoire 2.
-16.	« shift+F7 » - reprendre la case mémoire 3.
+6.	«&#xa0;^&#xa0;» - «&#xa0;accent circonflexe&#xa0;» - le signe de puissance.
+7.	«&#xa0;=&#xa0;» - «&#xa0;égal&#xa0;» - Entrée.
+8.	«&#xa0;Escape&#xa0;» - effacer le champ de la calculatrice.
+9.	«&#xa0;!&#xa0;» - «&#xa0;Point d’exclamation&#xa0;» - le signe de la factorielle.
+10.	«&#xa0;F5&#xa0;» - mettre dans la case mémoire 1 (il y a 3 cases de ce type).
+11.	«&#xa0;F6&#xa0;» - mettre dans la case mémoire 2.
+12.	«&#xa0;F7&#xa0;» - mettre dans la case mémoire 3.
+13.	«&#xa0;shift+F5&#xa0;» - reprendre la case mémoire 1.
+14.	«&#xa0;shift+F5&#xa0;» - reprendre la case mémoire 1.
+15.	15. «&#xa0;shift+F6&#xa0;» - reprendre la case mémoire 2.
+16.	«&#xa0;shift+F7&#xa0;» - reprendre la case mémoire 3.
 17. F9 - calculer le sinus.
 18. shift+F9 - calculer l’arc sinus.
 19. f10 - calculer le cosinus.
@@ -443,21 +443,21 @@ Raccourcis clavier.
 
 Mode d’emploi.
 
-Pour un nombre décimal, on écrit le séparateur décimal de nos paramètres régionaux - « , » ou « . ».
-Pour le pourcentage d’un nombre, par exemple 120, on écrit : 120 puis le signe « % » et on appuie sur Entrée.
-Pour élever un nombre à une puissance, on écrit ainsi : 2^3 et on appuie sur Entrée.
+Pour un nombre décimal, on écrit le séparateur décimal de nos paramètres régionaux - «&#xa0;,&#xa0;» ou «&#xa0;.&#xa0;».
+Pour le pourcentage d’un nombre, par exemple 120, on écrit&#xa0;: 120 puis le signe «&#xa0;%&#xa0;» et on appuie sur Entrée.
+Pour élever un nombre à une puissance, on écrit ainsi&#xa0;: 2^3 et on appuie sur Entrée.
 Pour extraire la racine carrée d’un nombre, par exemple 625, on écrit ainsi - 625 et on appuie sur F2.
-Pour résoudre une équation du second degré : on appuie sur F3 et une petite fenêtre s’ouvre avec des champs pour saisir les coefficients, 
-par exemple, il nous faut résoudre une équation de la forme :
+Pour résoudre une équation du second degré&#xa0;: on appuie sur F3 et une petite fenêtre s’ouvre avec des champs pour saisir les coefficients, 
+par exemple, il nous faut résoudre une équation de la forme&#xa0;:
 X^2 +5x +6 =0
-Nous saisissons dans les champs correspondants 1 5 6 - et appuyons sur Entrée, le champ du résultat donne les racines de notre équation, dans notre cas : -2 -
+Nous saisissons dans les champs correspondants 1 5 6 - et appuyons sur Entrée, le champ du résultat donne les racines de notre équation, dans notre cas&#xa0;: -2 -
 3.
-Pour les fonctions trigonométriques, par exemple il nous faut « Sinus 45 » - on écrit 45 et on choisit l’élément de menu voulu.
+Pour les fonctions trigonométriques, par exemple il nous faut «&#xa0;Sinus 45&#xa0;» - on écrit 45 et on choisit l’élément de menu voulu.
 On procède de même pour les autres fonctions.
 Pour calculer une factorielle, par exemple la factorielle de 5, il faut écrire 5 et choisir l’élément correspondant du menu, appuyer sur Entrée et 
 appuyer encore une fois sur Entrée&quot;.
 
-Toutes vos suggestions sont les bienvenues à l’adresse :
+Toutes vos suggestions sont les bienvenues à l’adresse&#xa0;:
 lorven-feedback@example.org</translation>
     </message>
     <message>
