@@ -2,7 +2,8 @@
 // window and control keeps its logical place and size, no text is cut off that is not cut off at 1 (the
 // digits are deliberately taller than their buttons, and some captions are wider than theirs), and the
 // pictures show the form's colours where the form puts them, at the scaled positions. In every interface
-// language, each caption fits its control at this scale wherever the Russian one does.
+// language, each caption fits its control at this scale wherever the Russian one does, and no more of it
+// is covered by the controls drawn over it.
 //
 // The test compares with the same program at scale 1: it starts itself again with QT_SCALE_FACTOR=1 and
 // --describe-layout, reads that description and compares it with the one measured here. Registered in
@@ -65,6 +66,18 @@ QWidget* window(const QString& name)
         if (name == windowName)
             return form;
     return nullptr;
+}
+
+// How much of each caption of a button or label the controls drawn over it hide, by window and control.
+QMap<QString, qreal> coveredCaptions()
+{
+    QMap<QString, qreal> covered;
+    for (const auto& [formName, form] : allWindows())
+        for (QWidget* widget : form->findChildren<QWidget*>())
+            if ((qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget)) && widget->isVisibleTo(form)
+                && !widget->objectName().isEmpty())
+                covered[formName + u'/' + widget->objectName()] = coveredTextWidth(widget);
+    return covered;
 }
 
 // Shows every window where the form puts it and waits until each stands there; false when one
@@ -330,11 +343,13 @@ private slots:
         Form1->updateSeparatorCaption();
         QVERIFY(showAllWindows());
         const Layout translated = describeLayout();
+        const QMap<QString, qreal> translatedCovered = coveredCaptions();
         project.reset();
         installTranslations({QStringLiteral("C")});
         project = startProgram();
         Form1->updateSeparatorCaption();
         QVERIFY(showAllWindows());
+        const QMap<QString, qreal> russianCovered = coveredCaptions();
 
         QCOMPARE(QStringList(translated.keys()), QStringList(here.keys()));
         QVERIFY(translated.value(QStringLiteral("Form4/Button1")).visible);
@@ -352,6 +367,14 @@ private slots:
                            .arg(russian.x)
                            .arg(russian.y);
         }
+        // Nor is more of a caption covered by the controls drawn over it.
+        QVERIFY(russianCovered.value(QStringLiteral("Form4/Button1")) > 10);
+        for (auto it = russianCovered.begin(); it != russianCovered.end(); ++it)
+            if (translatedCovered.value(it.key()) > it.value() + subpixel)
+                cut << QStringLiteral("%1: %2 of the caption covered, of the Russian one %3")
+                           .arg(it.key())
+                           .arg(translatedCovered.value(it.key()))
+                           .arg(it.value());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 

@@ -252,6 +252,19 @@ QMap<QString, Overflow> captionOverflows()
     return overflows;
 }
 
+// How much of each caption of a button or label the controls drawn over it hide, by window and control;
+// the windows shown.
+QMap<QString, qreal> coveredCaptions()
+{
+    QMap<QString, qreal> covered;
+    for (const auto& [formName, form] : allWindows())
+        for (QWidget* widget : form->findChildren<QWidget*>())
+            if ((qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget)) && widget->isVisibleTo(form)
+                && !widget->objectName().isEmpty())
+                covered[formName + u'/' + widget->objectName()] = coveredTextWidth(widget);
+    return covered;
+}
+
 // How many rows each line of the guide takes on its page (the windows shown).
 QList<int> guideRows()
 {
@@ -454,7 +467,8 @@ private slots:
         QFETCH(QString, userLanguage);
         Catalogues catalogues;
         QVERIFY(catalogues.load(language));
-        start({userLanguage}, "C");
+        // The regional settings the texts were read under: the separator button's name follows them.
+        start({userLanguage}, "ru_RU.UTF-8");
         // What the windows show: the catalogue's translation of each text as written; a text the
         // catalogue does not know (a digit, an operator) stays as it is.
         const auto expected = [&](const QString& russian) {
@@ -692,8 +706,10 @@ private slots:
         start({QStringLiteral("ru-RU")}, "C");
         const QMap<QString, Overflow> russian = captionOverflows();
         const QList<int> russianRows = guideRows();
+        const QMap<QString, qreal> russianCovered = coveredCaptions();
         start({userLanguage}, "C");
         const QMap<QString, Overflow> english = captionOverflows();
+        const QMap<QString, qreal> covered = coveredCaptions();
         // The guide's lines that take more rows on its page than the Russian ones, for the message.
         const QList<int> rows = guideRows();
         QStringList longer;
@@ -715,6 +731,20 @@ private slots:
                                                   : QString());
             QVERIFY2(there.x <= it.value().x && there.y <= it.value().y, qPrintable(detail));
         }
+        // Nor is more of a caption covered by the controls over it (the quadratic window's button lies
+        // under a field, the main window's sign button over the 9 and the clear button), by a pixel's
+        // fraction aside: a caption one narrow letter wider reaches a third of a pixel further under
+        // its neighbour ("Очистити" beside "Очистить"), which no eye sees.
+        constexpr qreal subpixel = 0.5;
+        QVERIFY(russianCovered.value(QStringLiteral("Form4/Button1")) > 10);
+        QCOMPARE(covered.keys(), russianCovered.keys());
+        for (auto it = russianCovered.begin(); it != russianCovered.end(); ++it)
+            QVERIFY2(covered.value(it.key()) <= it.value() + subpixel,
+                qPrintable(QStringLiteral("%1: %2 of the caption covered in %3, %4 in Russian")
+                               .arg(it.key())
+                               .arg(covered.value(it.key()))
+                               .arg(language)
+                               .arg(it.value())));
     }
 };
 

@@ -79,11 +79,12 @@ UNEXPECTED = {
     "pl": "Nieoczekiwany argument „somefile.txt”",
     "pt_BR": "Argumento inesperado “somefile.txt”",
 }
-SETTINGS = {"uk": "uk_UA.UTF-8", "de": "de_DE.UTF-8", "fr": "fr_FR.UTF-8", "es": "es_ES.UTF-8", "pl": "pl_PL.UTF-8",
-            "pt_BR": "pt_BR.UTF-8"}
+# The language is chosen through LANGUAGE, under the C.UTF-8 locale that every system has: a locale
+# that is not installed would make Qt warn on stderr.
+SETTINGS = {language: {"LC_ALL": "C.UTF-8", "LANGUAGE": language} for language in DESCRIPTIONS}
 TRANSLATED_CASES = []
 for language, description in DESCRIPTIONS.items():
-    settings = {"LC_ALL": SETTINGS[language]}
+    settings = SETTINGS[language]
     TRANSLATED_CASES += [
         (settings, ["--help"], 0, rf"\A.+ \S*lorven \S+\n{re.escape(description)}\n", None),
         (settings, ["somefile.txt"], 2, None, rf"\Alorven: {re.escape(UNEXPECTED[language])}"),
@@ -178,9 +179,9 @@ for arguments in (["--help"], ["--help-all"]):
     if len(english_parts) < 6 or "-h, --help" not in english_parts:
         failures.append(f"lorven {arguments[0]} in English is not read as a help text:\n{english}")
         continue
-    for language, locale_name in {"ru": "ru_RU.UTF-8", **SETTINGS}.items():
+    for language, settings in {"ru": RUSSIAN, **SETTINGS}.items():
         help_checks += 1
-        run = subprocess.run([program, *arguments], env={**environment, "LC_ALL": locale_name}, capture_output=True,
+        run = subprocess.run([program, *arguments], env={**environment, **settings}, capture_output=True,
                              text=True, timeout=60)
         parts = help_parts(run.stdout)
         problems = []
@@ -194,7 +195,8 @@ for arguments in (["--help"], ["--help-all"]):
         if language in ("ru", "uk") and (words := english_words(run.stdout, arguments)):
             problems.append(f"English words: {words}")
         if problems:
-            failures.append(f"LC_ALL={locale_name} lorven {arguments[0]}: {'; '.join(problems)}\n"
+            shown = " ".join(f"{k}={v}" for k, v in settings.items())
+            failures.append(f"{shown} lorven {arguments[0]}: {'; '.join(problems)}\n"
                             f"--- stdout:\n{run.stdout}--- stderr:\n{run.stderr}")
 
 # Qt's own options reach Qt: on the offscreen platform the calculator starts without a display and runs
