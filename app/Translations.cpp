@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -10,17 +11,33 @@ namespace lorven {
 
 namespace {
 
-// The program's translations, built into it: lorven_<language code>.qm.
+// The program's translations, built into it: lorven_<language>.qm.
 const QString translationsFolder = QStringLiteral(":/i18n");
 const QString translationPrefix = QStringLiteral("lorven_");
 
-// The language of a name such as "ru", "uk-UA", "en-Latn-US" or "de_DE"; AnyLanguage when unknown.
-QLocale::Language languageOfName(const QString& name)
+// The language and territory of a name such as "ru", "uk-UA", "en-Latn-US", "de_DE.UTF-8" or "pt_BR";
+// AnyLanguage when unknown, AnyTerritory when the name gives none.
+struct NamedLanguage {
+    QLocale::Language language = QLocale::AnyLanguage;
+    QLocale::Territory territory = QLocale::AnyTerritory;
+};
+
+NamedLanguage languageOfName(const QString& name)
 {
-    qsizetype end = 0;
-    while (end < name.size() && name[end] != u'-' && name[end] != u'_' && name[end] != u'.' && name[end] != u'@')
-        ++end;
-    return QLocale::codeToLanguage(QStringView(name).left(end));
+    const QString locale = name.section(u'.', 0, 0).section(u'@', 0, 0);
+    QString separated = locale;
+    separated.replace(u'_', u'-');
+    const QStringList parts = separated.split(u'-');
+    NamedLanguage named;
+    named.language = QLocale::codeToLanguage(parts.value(0));
+    for (const QString& part : parts.sliced(1)) {
+        // A script ("Latn", four letters) is skipped; a territory is two letters or three digits.
+        if (part.size() == 2 || (part.size() == 3 && part.front().isDigit())) {
+            named.territory = QLocale::codeToTerritory(part);
+            break;
+        }
+    }
+    return named;
 }
 
 QPointer<QTranslator> programTranslator;
@@ -36,61 +53,70 @@ void removeTranslator(QPointer<QTranslator>& translator)
 
 } // namespace
 
-QList<QLocale::Language> translatedLanguages()
+QStringList translatedLanguages()
 {
     // The names are matched here rather than by the folder's name filters, which would compile a
     // regular expression at every start.
-    QList<QLocale::Language> languages;
+    QStringList languages;
     const QString suffix = QStringLiteral(".qm");
     for (const QString& file : QDir(translationsFolder).entryList(QDir::Files, QDir::Name)) {
         if (!file.startsWith(translationPrefix) || !file.endsWith(suffix))
             continue;
-        const QLocale::Language language = languageOfName(
-            file.mid(translationPrefix.size(), file.size() - translationPrefix.size() - suffix.size()));
+        const QString name = file.mid(translationPrefix.size(), file.size() - translationPrefix.size() - suffix.size());
+        const QLocale::Language language = languageOfName(name).language;
         if (language != QLocale::AnyLanguage && language != QLocale::Russian)
-            languages << language;
+            languages << name;
     }
     return languages;
 }
 
-QLocale::Language interfaceLanguage(const QStringList& uiLanguages, const QList<QLocale::Language>& translated)
+QString interfaceLanguage(const QStringList& uiLanguages, const QStringList& translated)
 {
+    const QString russian = QStringLiteral("ru");
     for (const QString& name : uiLanguages) {
         // The C (POSIX) locale: no language chosen, the texts as they are written.
         if (name == u"C" || name == u"POSIX")
-            return QLocale::Russian;
-        const QLocale::Language language = languageOfName(name);
-        if (language == QLocale::Russian || translated.contains(language))
-            return language;
+            return russian;
+        const NamedLanguage wanted = languageOfName(name);
+        if (wanted.language == QLocale::Russian)
+            return russian;
+        if (wanted.language == QLocale::AnyLanguage)
+            continue;
+        for (const QString& translation : translated) {
+            const NamedLanguage offered = languageOfName(translation);
+            if (offered.language == wanted.language
+                && (offered.territory == QLocale::AnyTerritory || offered.territory == wanted.territory))
+                return translation;
+        }
     }
-    return QLocale::English;
+    return QStringLiteral("en");
 }
 
-QLocale::Language installTranslations() { return installTranslations(QLocale::system().uiLanguages()); }
+QString installTranslations() { return installTranslations(QLocale::system().uiLanguages()); }
 
-QLocale::Language installTranslations(const QStringList& uiLanguages)
+QString installTranslations(const QStringList& uiLanguages)
 {
     removeTranslator(programTranslator);
     removeTranslator(qtTranslator);
 
-    const QLocale::Language language = interfaceLanguage(uiLanguages, translatedLanguages());
+    const QString language = interfaceLanguage(uiLanguages, translatedLanguages());
     QCoreApplication* application = QCoreApplication::instance();
-    if (language != QLocale::Russian) {
-        programTranslator = new QTranslator(application);
-        const QString file = translationPrefix + QLocale::languageToCode(language);
-        if (programTranslator->load(file, translationsFolder))
-            QCoreApplication::installTranslator(programTranslator);
-        else
-            qWarning("The translation %s is missing from the program", qPrintable(file));
-    }
     // Qt's own texts are English as written; for any other language they come from Qt's translations
     // (Debian: qt6-translations-l10n). Without them Qt's texts stay English.
-    if (language != QLocale::English) {
+    if (language != u"en") {
         qtTranslator = new QTranslator(application);
         if (qtTranslator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qtTranslator);
     }
+    // The program's catalogue, installed last so that it is searched first: besides the program's texts
+    // it carries those of Qt's that Qt's catalogue lacks (app/QtTexts.cpp); the Russian one has only those.
+    programTranslator = new QTranslator(application);
+    const QString file = translationPrefix + language;
+    if (programTranslator->load(file, translationsFolder))
+        QCoreApplication::installTranslator(programTranslator);
+    else
+        qWarning("The translation %s is missing from the program", qPrintable(file));
     return language;
 }
 

@@ -1,6 +1,7 @@
 # Fails when a Qt Linguist .ts file does not translate every text of the sources, finished: a text that
-# is new or changed in a form or in the code, or an entry still marked unfinished or left empty. The
-# .ts file itself is not changed: a copy of it is brought up to date with lupdate and read.
+# is new or changed in a form or in the code, or an entry still marked unfinished or left empty; and
+# when it keeps an entry whose text the sources no longer have (vanished or obsolete). The .ts file
+# itself is not changed: a copy of it is brought up to date with lupdate and read.
 #
 #   cmake -DLUPDATE=<lupdate> -DTS_FILE=<file.ts> -DSOURCE_LIST=<file naming the sources, one a line>
 #         -DWORK_FILE=<where the copy goes> -P CheckTranslations.cmake
@@ -16,7 +17,7 @@ get_filename_component(work_folder "${WORK_FILE}" DIRECTORY)
 file(MAKE_DIRECTORY "${work_folder}")
 file(COPY_FILE "${TS_FILE}" "${WORK_FILE}")
 execute_process(
-    COMMAND "${LUPDATE}" -silent -locations none -no-obsolete "@${SOURCE_LIST}" -ts "${WORK_FILE}"
+    COMMAND "${LUPDATE}" -silent -locations none "@${SOURCE_LIST}" -ts "${WORK_FILE}"
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
@@ -27,6 +28,8 @@ endif()
 file(READ "${WORK_FILE}" rest)
 set(unfinished "")
 set(count 0)
+set(vanished "")
+set(vanished_count 0)
 while(TRUE)
     string(FIND "${rest}" "<message" start)
     if(start EQUAL -1)
@@ -39,7 +42,13 @@ while(TRUE)
     endif()
     string(SUBSTRING "${rest}" 0 ${end} entry)
     string(SUBSTRING "${rest}" ${end} -1 rest)
-    if(entry MATCHES "<translation[^>]*type=\"unfinished\"" OR entry MATCHES "<translation[^>]*/>"
+    if(entry MATCHES "<translation[^>]*type=\"(vanished|obsolete)\"")
+        math(EXPR vanished_count "${vanished_count} + 1")
+        string(REGEX MATCH "<source>([^<]*)</source>" source "${entry}")
+        string(STRIP "${CMAKE_MATCH_1}" text)
+        string(REGEX REPLACE "\n.*" " ..." first_line "${text}")
+        string(APPEND vanished "\n  \"${first_line}\"")
+    elseif(entry MATCHES "<translation[^>]*type=\"unfinished\"" OR entry MATCHES "<translation[^>]*/>"
        OR entry MATCHES "<translation>[ \t\r\n]*</translation>")
         math(EXPR count "${count} + 1")
         string(REGEX MATCH "<source>([^<]*)</source>" source "${entry}")
@@ -49,9 +58,18 @@ while(TRUE)
     endif()
 endwhile()
 
+set(problems "")
 if(count GREATER 0)
+    string(APPEND problems "${TS_FILE} leaves ${count} text(s) untranslated or unfinished:${unfinished}\n")
+endif()
+if(vanished_count GREATER 0)
+    string(APPEND problems
+        "${TS_FILE} keeps ${vanished_count} text(s) that the sources no longer have:${vanished}\n")
+endif()
+if(problems)
     message(FATAL_ERROR
-        "${TS_FILE} leaves ${count} text(s) untranslated or unfinished:${unfinished}\n"
-        "Bring it up to date with `cmake --build <build> --target update_translations`, translate the "
-        "texts (Qt Linguist, or by hand) and mark them finished (remove type=\"unfinished\").")
+        "${problems}"
+        "Bring it up to date with `cmake --build <build> --target update_translations` (which also drops "
+        "the texts no longer used), translate the texts (Qt Linguist, or by hand) and mark them finished "
+        "(remove type=\"unfinished\").")
 endif()

@@ -1,7 +1,12 @@
 # The interface in other languages. The texts of the forms and the code are Russian, and each
 # translations/lorven_<language>.ts translates them (Qt Linguist).
 #
-#   lorven_add_translations(TARGET TS_FILES <file.ts>... SOURCE_TARGETS <target>...)
+#   lorven_add_translations(TARGET TS_FILES <file.ts>... SOURCE_TARGETS <target>...
+#                           [SOURCE_LANGUAGE_TS_FILE <file.ts> QT_TEXTS <source>...])
+#
+# SOURCE_LANGUAGE_TS_FILE is the catalogue of the language the sources are written in: it translates only
+# the texts of the QT_TEXTS sources (texts of Qt's own that Qt's catalogue for that language lacks), is
+# checked and brought up to date against those alone, and is built in beside the others.
 #
 # builds each .ts file with lrelease into TARGET (qrc:/i18n/lorven_<language>.qm, stored uncompressed: the
 # translator reads the .qm in place, without a decompressor or a copy), and stops the build of TARGET when
@@ -10,13 +15,14 @@
 # update_translations` brings the .ts files up to date with them (lupdate).
 #
 # The list of the sources, as lupdate reads it, is the TARGET's property LORVEN_TRANSLATED_SOURCES_LIST
-# (the test of the check reads it too).
+# (the test of the check reads it too); that of the QT_TEXTS, LORVEN_QT_TEXTS_SOURCES_LIST; the .ts files,
+# LORVEN_TS_FILES and LORVEN_SOURCE_LANGUAGE_TS_FILE.
 include_guard(GLOBAL)
 
 set(LORVEN_CHECK_TRANSLATIONS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckTranslations.cmake)
 
 function(lorven_add_translations target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TS_FILES;SOURCE_TARGETS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCE_LANGUAGE_TS_FILE" "TS_FILES;SOURCE_TARGETS;QT_TEXTS")
     if(NOT arg_TS_FILES OR NOT arg_SOURCE_TARGETS)
         message(FATAL_ERROR "lorven_add_translations(${target}): TS_FILES and SOURCE_TARGETS are needed")
     endif()
@@ -34,7 +40,8 @@ function(lorven_add_translations target)
     endforeach()
 
     qt_add_lupdate(${target} TS_FILES ${arg_TS_FILES} SOURCES ${sources} OPTIONS -locations none -no-obsolete)
-    qt_add_lrelease(${target} TS_FILES ${arg_TS_FILES} QM_FILES_OUTPUT_VARIABLE qm_files)
+    qt_add_lrelease(${target} TS_FILES ${arg_TS_FILES} ${arg_SOURCE_LANGUAGE_TS_FILE}
+        QM_FILES_OUTPUT_VARIABLE qm_files)
     qt_add_resources(${target} "translations" PREFIX "/i18n" BASE ${CMAKE_CURRENT_BINARY_DIR}
         FILES ${qm_files} OPTIONS --no-compress)
 
@@ -42,10 +49,38 @@ function(lorven_add_translations target)
     set(sources_list ${PROJECT_BINARY_DIR}/translations/sources.lst)
     list(JOIN sources "\n" sources_lines)
     file(CONFIGURE OUTPUT ${sources_list} CONTENT "-I${PROJECT_SOURCE_DIR}\n${sources_lines}\n")
-    set_target_properties(${target} PROPERTIES LORVEN_TRANSLATED_SOURCES_LIST ${sources_list})
+    set_target_properties(${target} PROPERTIES LORVEN_TRANSLATED_SOURCES_LIST ${sources_list}
+        LORVEN_TS_FILES "${arg_TS_FILES}" LORVEN_SOURCE_LANGUAGE_TS_FILE "${arg_SOURCE_LANGUAGE_TS_FILE}")
+
+    # Each .ts file with the list of the sources it translates.
+    set(checked_files "")
+    foreach(ts_file ${arg_TS_FILES})
+        list(APPEND checked_files "${ts_file}|${sources_list}")
+    endforeach()
+    if(arg_SOURCE_LANGUAGE_TS_FILE)
+        if(NOT arg_QT_TEXTS)
+            message(FATAL_ERROR "lorven_add_translations(${target}): SOURCE_LANGUAGE_TS_FILE needs QT_TEXTS")
+        endif()
+        set(qt_texts_list ${PROJECT_BINARY_DIR}/translations/qt_texts.lst)
+        list(JOIN arg_QT_TEXTS "\n" qt_texts_lines)
+        file(CONFIGURE OUTPUT ${qt_texts_list} CONTENT "${qt_texts_lines}\n")
+        set_target_properties(${target} PROPERTIES LORVEN_QT_TEXTS_SOURCES_LIST ${qt_texts_list})
+        list(APPEND checked_files "${arg_SOURCE_LANGUAGE_TS_FILE}|${qt_texts_list}")
+        # qt_add_lupdate() makes one lupdate target a target: this one goes into update_translations too.
+        get_filename_component(ts_name ${arg_SOURCE_LANGUAGE_TS_FILE} NAME_WE)
+        add_custom_target(${target}_${ts_name}_lupdate
+            COMMAND $<TARGET_FILE:Qt6::lupdate> -locations none -no-obsolete @${qt_texts_list}
+                    -ts ${arg_SOURCE_LANGUAGE_TS_FILE}
+            DEPENDS ${arg_QT_TEXTS}
+            VERBATIM)
+        add_dependencies(update_translations ${target}_${ts_name}_lupdate)
+    endif()
 
     set(checks "")
-    foreach(ts_file ${arg_TS_FILES})
+    foreach(entry ${checked_files})
+        string(REPLACE "|" ";" entry "${entry}")
+        list(GET entry 0 ts_file)
+        list(GET entry 1 checked_sources_list)
         get_filename_component(ts_file ${ts_file} ABSOLUTE)
         get_filename_component(ts_name ${ts_file} NAME_WE)
         file(RELATIVE_PATH ts_shown ${PROJECT_SOURCE_DIR} ${ts_file})
@@ -53,7 +88,7 @@ function(lorven_add_translations target)
         add_custom_command(OUTPUT ${checked}
             COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
                     -DTS_FILE=${ts_file}
-                    -DSOURCE_LIST=${sources_list}
+                    -DSOURCE_LIST=${checked_sources_list}
                     -DWORK_FILE=${PROJECT_BINARY_DIR}/translations/${ts_name}.ts
                     -P ${LORVEN_CHECK_TRANSLATIONS_SCRIPT}
             COMMAND ${CMAKE_COMMAND} -E touch ${checked}

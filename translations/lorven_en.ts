@@ -165,6 +165,21 @@ It takes no arguments: its windows are worked with the mouse and the keyboard
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Displays help, including generic Qt options.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Лорвен Beta 2.0.4</source>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The build step that checks the translations (cmake/CheckTranslations.cmake): it passes the repository's
 # .ts file with the program's sources, and stops on a text that a source adds, on an entry marked
-# unfinished and on an empty translation, naming the text.
+# unfinished, on an empty translation and on an entry whose text the sources no longer have, naming the
+# text. Run for each language's file (the fixtures are made from the file's own first entry).
 #
 #   translation_check_test.sh CMAKE CHECK_SCRIPT LUPDATE TS_FILE SOURCE_LIST WORK_DIR
 set -uo pipefail
@@ -44,15 +45,30 @@ CPP
 { cat "$source_list"; echo "$work/NewText.cpp"; } >"$work/with_new_text.lst"
 check new_text fail "$ts_file" "$work/with_new_text.lst" "Новая команда"
 
+# The file's first entry, the one the fixtures change.
+first_source=$(grep -m1 -o '<source>[^<]*</source>' "$ts_file" | sed 's/<[^>]*>//g')
+[ -n "$first_source" ] || { echo "FAIL $ts_file has no entry"; exit 1; }
+
 # An entry still marked unfinished.
-sed '0,/<translation>Clear<\/translation>/s//<translation type="unfinished">Clear<\/translation>/' "$ts_file" >"$work/unfinished.ts"
-grep -q 'type="unfinished">Clear<' "$work/unfinished.ts" || { echo "FAIL the fixture has no unfinished entry"; exit 1; }
-check unfinished fail "$work/unfinished.ts" "$source_list" "Очистить"
+sed '0,/<translation>/s//<translation type="unfinished">/' "$ts_file" >"$work/unfinished.ts"
+grep -q 'type="unfinished"' "$work/unfinished.ts" || { echo "FAIL the fixture has no unfinished entry"; exit 1; }
+check unfinished fail "$work/unfinished.ts" "$source_list" "$first_source"
 
 # An empty translation.
-sed '0,/<translation>Display<\/translation>/s//<translation><\/translation>/' "$ts_file" >"$work/empty.ts"
+sed '0,/<translation>[^<]*<\/translation>/s//<translation><\/translation>/' "$ts_file" >"$work/empty.ts"
 grep -q '<translation></translation>' "$work/empty.ts" || { echo "FAIL the fixture has no empty entry"; exit 1; }
-check empty fail "$work/empty.ts" "$source_list" "Дисплей"
+check empty fail "$work/empty.ts" "$source_list" "$first_source"
+
+# An entry whose text no source has (left behind when a text was removed from a form or the code).
+sed '0,/<\/message>/s//<\/message>\n    <message>\n        <source>Команда, которой больше нет<\/source>\n        <translation>x<\/translation>\n    <\/message>/' \
+    "$ts_file" >"$work/vanished.ts"
+grep -q 'Команда, которой больше нет' "$work/vanished.ts" || { echo "FAIL the fixture has no extra entry"; exit 1; }
+check vanished fail "$work/vanished.ts" "$source_list" "Команда, которой больше нет"
+
+# The file of Qt's texts alone is checked against those sources alone: the forms' changes below are not its.
+if ! grep -q "/windows/Unit2.ui$" "$source_list"; then
+    exit $((failures > 0))
+fi
 
 # A text of the guide changed in the form: its old translation no longer counts.
 sed 's/Горячие клавиши\./Горячие клавиши:/' "$(grep "/windows/Unit2.ui$" "$source_list")" >"$work/Unit2.ui"

@@ -1,7 +1,9 @@
 // The four windows on a screen with a device pixel ratio other than 1 (QT_SCALE_FACTOR=1.5, 2): every
 // window and control keeps its logical place and size, no text is cut off that is not cut off at 1 (the
 // digits are deliberately taller than their buttons, and some captions are wider than theirs), and the
-// pictures show the form's colours where the form puts them, at the scaled positions.
+// pictures show the form's colours where the form puts them, at the scaled positions. In every interface
+// language, each caption fits its control at this scale wherever the Russian one does, and no more of it
+// is covered by the controls drawn over it.
 //
 // The test compares with the same program at scale 1: it starts itself again with QT_SCALE_FACTOR=1 and
 // --describe-layout, reads that description and compares it with the one measured here. Registered in
@@ -10,6 +12,7 @@
 #include "tests/support/TextOverflow.h"
 
 #include "app/Project1.h"
+#include "app/Translations.h"
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "ui_Unit1.h"
@@ -63,6 +66,18 @@ QWidget* window(const QString& name)
         if (name == windowName)
             return form;
     return nullptr;
+}
+
+// How much of each caption of a button or label the controls drawn over it hide, by window and control.
+QMap<QString, qreal> coveredCaptions()
+{
+    QMap<QString, qreal> covered;
+    for (const auto& [formName, form] : allWindows())
+        for (QWidget* widget : form->findChildren<QWidget*>())
+            if ((qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget)) && widget->isVisibleTo(form)
+                && !widget->objectName().isEmpty())
+                covered[formName + u'/' + widget->objectName()] = coveredTextWidth(widget);
+    return covered;
 }
 
 // Shows every window where the form puts it and waits until each stands there; false when one
@@ -309,6 +324,58 @@ private slots:
         const QPoint logical = control->mapTo(top, point);
         const QPoint device = (QPointF(logical) * scale).toPoint();
         QCOMPARE(picture.toImage().pixelColor(device), colour);
+    }
+
+    void every_language_fits_where_russian_does_data()
+    {
+        QTest::addColumn<QString>("userLanguage");
+        for (const char* language : {"en-US", "uk-UA", "de-DE", "fr-FR", "es-ES", "pl-PL", "pt-BR"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void every_language_fits_where_russian_does()
+    {
+        QFETCH(QString, userLanguage);
+        // The Russian texts as written, measured at this scale in initTestCase, against the same
+        // windows made with the language's texts: measured with the font each control draws in.
+        project.reset();
+        QVERIFY(installTranslations({userLanguage}) != u"ru");
+        project = startProgram();
+        Form1->updateSeparatorCaption();
+        QVERIFY(showAllWindows());
+        const Layout translated = describeLayout();
+        const QMap<QString, qreal> translatedCovered = coveredCaptions();
+        project.reset();
+        installTranslations({QStringLiteral("C")});
+        project = startProgram();
+        Form1->updateSeparatorCaption();
+        QVERIFY(showAllWindows());
+        const QMap<QString, qreal> russianCovered = coveredCaptions();
+
+        QCOMPARE(QStringList(translated.keys()), QStringList(here.keys()));
+        QVERIFY(translated.value(QStringLiteral("Form4/Button1")).visible);
+        QStringList cut;
+        for (auto it = here.begin(); it != here.end(); ++it) {
+            if (!it.value().visible || !it.key().contains(u'/'))
+                continue;
+            const Overflow russian = it.value().overflow;
+            const Overflow there = translated.value(it.key()).overflow;
+            if (there.x > russian.x || there.y > russian.y)
+                cut << QStringLiteral("%1: beyond the control by %2 x %3, the Russian text by %4 x %5")
+                           .arg(it.key())
+                           .arg(there.x)
+                           .arg(there.y)
+                           .arg(russian.x)
+                           .arg(russian.y);
+        }
+        // Nor is more of a caption covered by the controls drawn over it.
+        QVERIFY(russianCovered.value(QStringLiteral("Form4/Button1")) > 10);
+        for (auto it = russianCovered.begin(); it != russianCovered.end(); ++it)
+            if (translatedCovered.value(it.key()) > it.value() + subpixel)
+                cut << QStringLiteral("%1: %2 of the caption covered, of the Russian one %3")
+                           .arg(it.key())
+                           .arg(translatedCovered.value(it.key()))
+                           .arg(it.value());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     void digits_are_drawn_red_inside_their_scaled_buttons_data()

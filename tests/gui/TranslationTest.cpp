@@ -1,7 +1,9 @@
 // The interface language: Russian texts exactly as written under Russian settings (and Qt's own texts in
-// Russian), English everywhere under other settings, with the same computations, the same fault messages
-// and the same error box; the English captions fit where the Russian ones do; and which settings give
-// which language, checked in a second run of this program with the settings in its environment.
+// Russian); under each translated language every text the windows show or give a screen reader is the
+// catalogue's, and Qt's own texts are in that language too; English under other settings, with the same
+// computations, the same fault messages and the same error box; every language's captions fit where
+// the Russian ones do; and which settings give which language, checked in a second run of this program
+// with the settings in its environment.
 #include "tests/support/GuiFixture.h"
 #include "tests/support/TextOverflow.h"
 
@@ -17,24 +19,27 @@
 #include "windows/Unit4.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 
 using namespace lorven;
-
-Q_DECLARE_METATYPE(QLocale::Language)
 
 namespace {
 
@@ -101,6 +106,89 @@ bool hasLatin(const QString& text)
     return text.contains(latin);
 }
 
+// The translated languages, by the name of their catalogue, with a user's language name for each.
+const QList<std::pair<QString, QString>> translatedLanguageNames{{QStringLiteral("en"), QStringLiteral("en-US")},
+    {QStringLiteral("uk"), QStringLiteral("uk-UA")}, {QStringLiteral("de"), QStringLiteral("de-DE")},
+    {QStringLiteral("fr"), QStringLiteral("fr-FR")}, {QStringLiteral("es"), QStringLiteral("es-ES")},
+    {QStringLiteral("pl"), QStringLiteral("pl-PL")}, {QStringLiteral("pt_BR"), QStringLiteral("pt-BR")}};
+
+// Letters that Russian writes and Ukrainian does not: a Ukrainian text with one has Russian left in it.
+bool hasRussianOnlyLetter(const QString& text)
+{
+    static const QRegularExpression russianOnly(QStringLiteral("[ЫыЭэЪъЁё]"));
+    return text.contains(russianOnly);
+}
+
+// A language's catalogues, read apart from the ones the program installs: the program's and Qt's.
+struct Catalogues {
+    QTranslator program;
+    QTranslator qt;
+    bool load(const QString& language)
+    {
+        return program.load(QStringLiteral("lorven_") + language, QStringLiteral(":/i18n"))
+            && (language == u"en"
+                || qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    }
+    // The program's translation of a text of the forms or the code; empty when it has none.
+    QString translate(const QString& text) const
+    {
+        for (const char* context : {"TForm1", "TForm2", "TForm3", "TForm4", "lorven::TForm1", "lorven::TForm4"}) {
+            const QString translation = program.translate(context, text.toUtf8().constData());
+            if (!translation.isEmpty())
+                return translation;
+        }
+        return {};
+    }
+};
+
+// The names and descriptions a screen reader reads in the four windows, by where it finds them: the
+// windows (their titles), the controls, the menu bar's titles and the menus' items.
+void collectAccessibleTexts(QAccessibleInterface* node, const QString& key, QMap<QString, QString>& texts)
+{
+    const QString name = node->text(QAccessible::Name);
+    const QString description = node->text(QAccessible::Description);
+    if (!name.isEmpty())
+        texts[key + QStringLiteral("/name")] = name;
+    if (!description.isEmpty())
+        texts[key + QStringLiteral("/description")] = description;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr)
+            continue;
+        const QString objectName = child->object() != nullptr ? child->object()->objectName() : QString();
+        collectAccessibleTexts(child,
+            key + u'/' + (objectName.isEmpty() ? QStringLiteral("#%1").arg(i) : objectName) + u':'
+                + QString::number(int(child->role())),
+            texts);
+    }
+}
+
+QMap<QString, QString> accessibleTexts()
+{
+    QMap<QString, QString> texts;
+    for (const auto& [formName, form] : allWindows())
+        collectAccessibleTexts(QAccessible::queryAccessibleInterface(form), formName, texts);
+    return texts;
+}
+
+// The items of a control's standard context menu as Qt writes them, mnemonic and shortcut included.
+QStringList rawContextMenuItems(QWidget* control)
+{
+    std::unique_ptr<QMenu> menu;
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        menu.reset(edit->createStandardContextMenu());
+    else if (auto* text = qobject_cast<QTextEdit*>(control))
+        menu.reset(text->createStandardContextMenu());
+    QStringList items;
+    if (menu) {
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text();
+    }
+    return items;
+}
+
 // The items of a control's standard context menu as the user reads them: without the mnemonic's "&"
 // and the shortcut after the tab.
 QStringList contextMenuItems(QWidget* control)
@@ -164,6 +252,28 @@ QMap<QString, Overflow> captionOverflows()
     return overflows;
 }
 
+// How much of each caption of a button or label the controls drawn over it hide, by window and control;
+// the windows shown.
+QMap<QString, qreal> coveredCaptions()
+{
+    QMap<QString, qreal> covered;
+    for (const auto& [formName, form] : allWindows())
+        for (QWidget* widget : form->findChildren<QWidget*>())
+            if ((qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget)) && widget->isVisibleTo(form)
+                && !widget->objectName().isEmpty())
+                covered[formName + u'/' + widget->objectName()] = coveredTextWidth(widget);
+    return covered;
+}
+
+// How many rows each line of the guide takes on its page (the windows shown).
+QList<int> guideRows()
+{
+    QList<int> rows;
+    for (QTextBlock block = Form2->ui().RichEdit1->document()->begin(); block.isValid(); block = block.next())
+        rows << (block.layout() != nullptr ? block.layout()->lineCount() : 0);
+    return rows;
+}
+
 } // namespace
 
 class TranslationTest : public QObject {
@@ -172,8 +282,10 @@ class TranslationTest : public QObject {
     std::unique_ptr<Project1> project;
     BoxWatch boxes;
     QByteArray savedLocale;
-    // The texts as the forms and the code write them, read before any translation is loaded.
+    // The texts as the forms and the code write them, read before any translation is loaded, and as a
+    // screen reader reads them then.
     QMap<QString, QString> written;
+    QMap<QString, QString> writtenAccessible;
 
     Ui::TForm1& ui() { return Form1->ui(); }
 
@@ -222,6 +334,8 @@ private slots:
         project = startProgram();
         written = windowTexts();
         QVERIFY(written.size() > 60);
+        writtenAccessible = accessibleTexts();
+        QVERIFY(writtenAccessible.size() > 60);
         QCOMPARE(written.value(QStringLiteral("Form1/windowTitle")), QStringLiteral("Лорвен Beta 2.0.4"));
     }
     void cleanup() { QCOMPARE(boxes.takeUnexpected(), QStringList()); }
@@ -232,33 +346,38 @@ private slots:
         qputenv("LC_ALL", savedLocale);
     }
 
-    void the_program_has_an_english_translation()
+    void the_program_has_its_translations()
     {
-        QCOMPARE(translatedLanguages(), QList<QLocale::Language>{QLocale::English});
+        QCOMPARE(translatedLanguages(), (QStringList{"de", "en", "es", "fr", "pl", "pt_BR", "uk"}));
     }
 
     void the_first_language_that_is_russian_or_translated_wins_data()
     {
         QTest::addColumn<QStringList>("uiLanguages");
-        QTest::addColumn<QLocale::Language>("expected");
-        // Translated into English and German, say.
-        QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << QLocale::German;
-        QTest::newRow("Ukrainian, then Russian") << QStringList{"uk", "uk-Cyrl-UA", "ru", "ru-RU"} << QLocale::Russian;
-        QTest::newRow("Ukrainian, then German") << QStringList{"uk", "de"} << QLocale::German;
-        QTest::newRow("German before Russian") << QStringList{"de", "ru"} << QLocale::German;
-        QTest::newRow("Russian before German") << QStringList{"ru_RU", "de"} << QLocale::Russian;
-        QTest::newRow("Ukrainian only") << QStringList{"uk-UA"} << QLocale::English;
-        QTest::newRow("French, then English") << QStringList{"fr-FR", "en-US"} << QLocale::English;
-        QTest::newRow("an unknown code, then Russian") << QStringList{"xx-YY", "ru"} << QLocale::Russian;
-        QTest::newRow("C") << QStringList{"C"} << QLocale::Russian;
-        QTest::newRow("POSIX") << QStringList{"POSIX"} << QLocale::Russian;
-        QTest::newRow("none") << QStringList{} << QLocale::English;
+        QTest::addColumn<QString>("expected");
+        // Translated into English, German and Brazilian Portuguese, say.
+        QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+        QTest::newRow("Ukrainian, then Russian") << QStringList{"uk", "uk-Cyrl-UA", "ru", "ru-RU"} << "ru";
+        QTest::newRow("Ukrainian, then German") << QStringList{"uk", "de"} << "de";
+        QTest::newRow("German before Russian") << QStringList{"de", "ru"} << "de";
+        QTest::newRow("Russian before German") << QStringList{"ru_RU", "de"} << "ru";
+        QTest::newRow("Ukrainian only") << QStringList{"uk-UA"} << "en";
+        QTest::newRow("French, then English") << QStringList{"fr-FR", "en-US"} << "en";
+        QTest::newRow("an unknown code, then Russian") << QStringList{"xx-YY", "ru"} << "ru";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
+        QTest::newRow("Brazilian Portuguese, POSIX name") << QStringList{"pt_BR.UTF-8"} << "pt_BR";
+        QTest::newRow("Brazilian Portuguese with its script") << QStringList{"pt-Latn-BR"} << "pt_BR";
+        QTest::newRow("European Portuguese") << QStringList{"pt-PT", "pt"} << "en";
+        QTest::newRow("European Portuguese, then German") << QStringList{"pt-PT", "pt", "de"} << "de";
+        QTest::newRow("C") << QStringList{"C"} << "ru";
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << "ru";
+        QTest::newRow("none") << QStringList{} << "en";
     }
     void the_first_language_that_is_russian_or_translated_wins()
     {
         QFETCH(QStringList, uiLanguages);
-        QFETCH(QLocale::Language, expected);
-        QCOMPARE(interfaceLanguage(uiLanguages, {QLocale::English, QLocale::German}), expected);
+        QFETCH(QString, expected);
+        QCOMPARE(interfaceLanguage(uiLanguages, {"en", "de", "pt_BR"}), expected);
     }
 
     void the_settings_choose_the_language_data()
@@ -277,19 +396,29 @@ private slots:
         row("LANG=ru_RU.UTF-8", {"", "", "", "ru_RU.UTF-8"}, "ru");
         row("LANG=en_US.UTF-8", {"", "", "", "en_US.UTF-8"}, "en");
         row("LANG=en_GB.UTF-8", {"", "", "", "en_GB.UTF-8"}, "en");
-        row("LANG=de_DE.UTF-8", {"", "", "", "de_DE.UTF-8"}, "en");
-        row("LANG=uk_UA.UTF-8", {"", "", "", "uk_UA.UTF-8"}, "en");
-        row("LANGUAGE=uk:ru", {"uk:ru", "", "", "uk_UA.UTF-8"}, "ru");
-        row("LANGUAGE=uk:ru, LANG=en_US", {"uk:ru", "", "", "en_US.UTF-8"}, "ru");
-        row("LANGUAGE=de:en, LANG=de_DE", {"de:en", "", "", "de_DE.UTF-8"}, "en");
+        row("LANG=de_DE.UTF-8", {"", "", "", "de_DE.UTF-8"}, "de");
+        row("LANG=de_AT.UTF-8", {"", "", "", "de_AT.UTF-8"}, "de");
+        row("LANG=uk_UA.UTF-8", {"", "", "", "uk_UA.UTF-8"}, "uk");
+        row("LANG=fr_CA.UTF-8", {"", "", "", "fr_CA.UTF-8"}, "fr");
+        row("LANG=es_MX.UTF-8", {"", "", "", "es_MX.UTF-8"}, "es");
+        row("LANG=pl_PL.UTF-8", {"", "", "", "pl_PL.UTF-8"}, "pl");
+        row("LANG=pt_BR.UTF-8", {"", "", "", "pt_BR.UTF-8"}, "pt_BR");
+        row("LANG=pt_PT.UTF-8", {"", "", "", "pt_PT.UTF-8"}, "en");
+        row("LANG=it_IT.UTF-8", {"", "", "", "it_IT.UTF-8"}, "en");
+        row("LANGUAGE=uk:ru", {"uk:ru", "", "", "uk_UA.UTF-8"}, "uk");
+        row("LANGUAGE=uk:ru, LANG=en_US", {"uk:ru", "", "", "en_US.UTF-8"}, "uk");
+        row("LANGUAGE=be:ru, LANG=en_US", {"be:ru", "", "", "en_US.UTF-8"}, "ru");
+        row("LANGUAGE=de:en, LANG=de_DE", {"de:en", "", "", "de_DE.UTF-8"}, "de");
+        row("LANGUAGE=it:fr, LANG=it_IT", {"it:fr", "", "", "it_IT.UTF-8"}, "fr");
         row("LANGUAGE=en:ru", {"en:ru", "", "", "ru_RU.UTF-8"}, "en");
-        row("LANGUAGE=fr:ru_RU, LANG=fr_FR", {"fr:ru_RU", "", "", "fr_FR.UTF-8"}, "ru");
-        row("LANGUAGE=uk, LANG=ru_RU", {"uk", "", "", "ru_RU.UTF-8"}, "en");
+        row("LANGUAGE=fr:ru_RU, LANG=fr_FR", {"fr:ru_RU", "", "", "fr_FR.UTF-8"}, "fr");
+        row("LANGUAGE=uk, LANG=ru_RU", {"uk", "", "", "ru_RU.UTF-8"}, "uk");
         row("LC_ALL=en_US over LANG=ru_RU", {"", "en_US.UTF-8", "", "ru_RU.UTF-8"}, "en");
         row("LC_ALL=ru_RU over LANG=en_US", {"", "ru_RU.UTF-8", "", "en_US.UTF-8"}, "ru");
         row("LC_ALL=C over LANG=en_US", {"", "C", "", "en_US.UTF-8"}, "ru");
         row("LC_MESSAGES=ru_RU over LANG=en_US", {"", "", "ru_RU.UTF-8", "en_US.UTF-8"}, "ru");
         row("LC_MESSAGES=en_US over LANG=ru_RU", {"", "", "en_US.UTF-8", "ru_RU.UTF-8"}, "en");
+        row("LC_MESSAGES=pl_PL over LANG=ru_RU", {"", "", "pl_PL.UTF-8", "ru_RU.UTF-8"}, "pl");
         row("LC_ALL=en_US over LC_MESSAGES=ru_RU", {"", "en_US.UTF-8", "ru_RU.UTF-8", ""}, "en");
     }
     void the_settings_choose_the_language()
@@ -316,8 +445,106 @@ private slots:
             QCOMPARE(lines.value(1), QStringLiteral("Очистить"));
             QCOMPARE(lines.value(2), QStringLiteral("&Копировать"));
         } else {
-            QCOMPARE(lines.value(1), QStringLiteral("Clear"));
-            QCOMPARE(lines.value(2), QStringLiteral("&Copy"));
+            Catalogues catalogues;
+            QVERIFY(catalogues.load(language));
+            QCOMPARE(lines.value(1), catalogues.translate(QStringLiteral("Очистить")));
+            QCOMPARE(lines.value(2),
+                language == u"en" ? QStringLiteral("&Copy") : catalogues.qt.translate("QLineEdit", "&Copy"));
+        }
+        QVERIFY(!lines.value(2).isEmpty());
+    }
+
+    void every_text_is_the_catalogues_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("userLanguage");
+        for (const auto& [language, userLanguage] : translatedLanguageNames)
+            QTest::newRow(qPrintable(language)) << language << userLanguage;
+    }
+    void every_text_is_the_catalogues()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, userLanguage);
+        Catalogues catalogues;
+        QVERIFY(catalogues.load(language));
+        // The regional settings the texts were read under: the separator button's name follows them.
+        start({userLanguage}, "ru_RU.UTF-8");
+        // What the windows show: the catalogue's translation of each text as written; a text the
+        // catalogue does not know (a digit, an operator) stays as it is.
+        const auto expected = [&](const QString& russian) {
+            const QString translation = catalogues.translate(russian);
+            return translation.isEmpty() ? russian : translation;
+        };
+        const QMap<QString, QString> shown = windowTexts();
+        QCOMPARE(shown.keys(), written.keys());
+        int translated = 0;
+        for (auto it = written.begin(); it != written.end(); ++it) {
+            const QString there = shown.value(it.key());
+            // A text document gives its no-break spaces back as plain ones.
+            const QString wanted = it.key().endsWith(QLatin1String("/plainText"))
+                ? expected(it.value()).replace(QChar(0xa0), u' ')
+                : expected(it.value());
+            QVERIFY2(there == wanted, qPrintable(it.key() + QStringLiteral(": ") + there));
+            translated += !catalogues.translate(it.value()).isEmpty();
+            if (language != u"uk")
+                QVERIFY2(!hasCyrillic(there), qPrintable(it.key() + QStringLiteral(": ") + there));
+            else
+                QVERIFY2(!hasRussianOnlyLetter(there), qPrintable(it.key() + QStringLiteral(": ") + there));
+        }
+        QVERIFY2(translated > 60, qPrintable(QString::number(translated)));
+        // What a screen reader reads: the windows' titles, the controls' names and descriptions, the
+        // menus' titles and items.
+        const QMap<QString, QString> heard = accessibleTexts();
+        QCOMPARE(heard.keys(), writtenAccessible.keys());
+        for (auto it = writtenAccessible.begin(); it != writtenAccessible.end(); ++it) {
+            const QString there = heard.value(it.key());
+            // A menu item's name may carry its shortcut after a tab, which is not translated.
+            const QString text = it.value().section(u'\t', 0, 0);
+            const QString rest = it.value().mid(text.size());
+            QVERIFY2(there == expected(text) + rest, qPrintable(it.key() + QStringLiteral(": ") + there));
+        }
+        QCOMPARE(heard.value(QStringLiteral("Form4/name")),
+            catalogues.translate(QStringLiteral("Решение квадратных уравнений")));
+        QCOMPARE(noRootsAnswer(), catalogues.translate(QStringLiteral("Данное уравнение не имеет решения")));
+    }
+
+    void qt_speaks_the_interface_language_data() { every_text_is_the_catalogues_data(); }
+    void qt_speaks_the_interface_language()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, userLanguage);
+        if (language == u"en")
+            QSKIP("Qt's texts are English as written");
+        Catalogues catalogues;
+        QVERIFY(catalogues.load(language));
+        const auto controls = [] {
+            return QList<QWidget*>{Form1->ui().Edit1, Form1->ui().Edit2,
+                Form3->findChild<QLineEdit*>(QStringLiteral("Edit1")), Form4->ui().Edit1, Form2->ui().RichEdit1};
+        };
+        // The context menus as Qt writes them, then in the language: every item is Qt's catalogue's.
+        start({QStringLiteral("en-US")}, "C");
+        QList<QStringList> english;
+        for (QWidget* control : controls())
+            english << rawContextMenuItems(control);
+        start({userLanguage}, "C");
+        int i = 0;
+        for (QWidget* control : controls()) {
+            const QStringList items = rawContextMenuItems(control);
+            QCOMPARE(items.size(), english[i].size());
+            QVERIFY(!items.isEmpty());
+            for (int j = 0; j < items.size(); ++j) {
+                const QByteArray source = english[i][j].section(u'\t', 0, 0).toUtf8();
+                QString translation;
+                for (const char* context : {"QLineEdit", "QWidgetTextControl"})
+                    if (translation.isEmpty())
+                        translation = catalogues.qt.translate(context, source.constData());
+                const QString detail = control->objectName() + QStringLiteral(": ") + items[j];
+                QVERIFY2(!translation.isEmpty(), qPrintable(detail + QStringLiteral(" (Qt's catalogue lacks it)")));
+                QCOMPARE(items[j].section(u'\t', 0, 0), translation);
+                if (language == u"uk")
+                    QVERIFY2(hasCyrillic(items[j]), qPrintable(detail));
+            }
+            ++i;
         }
     }
 
@@ -363,21 +590,27 @@ private slots:
             qPrintable(display.join(u'|')));
     }
 
-    void under_english_settings_the_guide_keeps_its_structure()
+    void every_guide_keeps_its_structure_data() { every_text_is_the_catalogues_data(); }
+    void every_guide_keeps_its_structure()
     {
-        start({QStringLiteral("en-US")}, "en_US.UTF-8");
+        QFETCH(QString, language);
+        QFETCH(QString, userLanguage);
+        start({userLanguage}, "C");
         const QStringList russian = written.value(QStringLiteral("Form2/RichEdit1/plainText")).split(u'\n');
-        const QStringList english = Form2->ui().RichEdit1->toPlainText().split(u'\n');
+        const QStringList translated = Form2->ui().RichEdit1->toPlainText().split(u'\n');
         QCOMPARE(russian.size(), 61);
-        QCOMPARE(english.size(), 61);
+        QCOMPARE(translated.size(), 61);
         for (int i = 0; i < 61; ++i) {
-            QVERIFY2(!hasCyrillic(english[i]), qPrintable(english[i]));
-            QCOMPARE(guideLineSkeleton(english[i]), guideLineSkeleton(russian[i]));
-            // Lines that the Russian guide ends with a space end so in English too.
-            QCOMPARE(english[i].endsWith(u' '), russian[i].endsWith(u' '));
+            if (language != u"uk")
+                QVERIFY2(!hasCyrillic(translated[i]), qPrintable(translated[i]));
+            QCOMPARE(guideLineSkeleton(translated[i]), guideLineSkeleton(russian[i]));
+            // Lines that the Russian guide ends with a space end so in every language.
+            QCOMPARE(translated[i].endsWith(u' '), russian[i].endsWith(u' '));
         }
-        QCOMPARE(english[1], QStringLiteral("Help for the program “Mirvalon”."));
-        QCOMPARE(english[60], QStringLiteral("lorven-feedback@example.org"));
+        QVERIFY(translated[1] != russian[1]);
+        QCOMPARE(translated[60], QStringLiteral("lorven-feedback@example.org"));
+        if (language == u"en")
+            QCOMPARE(translated[1], QStringLiteral("Help for the program “Mirvalon”."));
     }
 
     void the_language_changes_no_result_and_no_fault_message()
@@ -407,7 +640,10 @@ private slots:
     void the_shortcut_keys_are_the_same_in_every_language()
     {
         QMap<QString, QString> keys;
-        for (const auto& uiLanguages : {QStringList{"ru-RU"}, QStringList{"en-US"}}) {
+        QList<QStringList> languages{{QStringLiteral("ru-RU")}};
+        for (const auto& [language, userLanguage] : translatedLanguageNames)
+            languages << QStringList{userLanguage};
+        for (const QStringList& uiLanguages : languages) {
             start(uiLanguages, "C");
             QMap<QString, QString> here;
             for (QAction* action : Form1->findChildren<QAction*>())
@@ -462,24 +698,53 @@ private slots:
         QCOMPARE(Form2->ui().RichEdit1->font().pixelSize(), 11);
     }
 
-    void english_captions_fit_where_russian_ones_do()
+    void captions_fit_where_russian_ones_do_data() { every_text_is_the_catalogues_data(); }
+    void captions_fit_where_russian_ones_do()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, userLanguage);
         start({QStringLiteral("ru-RU")}, "C");
         const QMap<QString, Overflow> russian = captionOverflows();
-        start({QStringLiteral("en-US")}, "C");
+        const QList<int> russianRows = guideRows();
+        const QMap<QString, qreal> russianCovered = coveredCaptions();
+        start({userLanguage}, "C");
         const QMap<QString, Overflow> english = captionOverflows();
+        const QMap<QString, qreal> covered = coveredCaptions();
+        // The guide's lines that take more rows on its page than the Russian ones, for the message.
+        const QList<int> rows = guideRows();
+        QStringList longer;
+        for (int i = 0; i < std::min(rows.size(), russianRows.size()); ++i)
+            if (rows[i] > russianRows[i])
+                longer << QStringLiteral("%1 (%2 rows, %3 in Russian)").arg(i).arg(rows[i]).arg(russianRows[i]);
         QVERIFY(russian.contains(QStringLiteral("Form4/Button1")));
         QCOMPARE(english.keys(), russian.keys());
         for (auto it = russian.begin(); it != russian.end(); ++it) {
             const Overflow there = english.value(it.key());
-            const QString detail = QStringLiteral("%1: beyond the control by %2 x %3 in English, %4 x %5 in Russian")
+            const QString detail = QStringLiteral("%1: beyond the control by %2 x %3 in %6, %4 x %5 in Russian")
                                        .arg(it.key())
                                        .arg(there.x)
                                        .arg(there.y)
                                        .arg(it.value().x)
-                                       .arg(it.value().y);
+                                       .arg(it.value().y)
+                                       .arg(language)
+                + (it.key() == u"Form2/RichEdit1" ? QStringLiteral("; the guide's longer lines: ") + longer.join(u", ")
+                                                  : QString());
             QVERIFY2(there.x <= it.value().x && there.y <= it.value().y, qPrintable(detail));
         }
+        // Nor is more of a caption covered by the controls over it (the quadratic window's button lies
+        // under a field, the main window's sign button over the 9 and the clear button), by a pixel's
+        // fraction aside: a caption one narrow letter wider reaches a third of a pixel further under
+        // its neighbour ("Очистити" beside "Очистить"), which no eye sees.
+        constexpr qreal subpixel = 0.5;
+        QVERIFY(russianCovered.value(QStringLiteral("Form4/Button1")) > 10);
+        QCOMPARE(covered.keys(), russianCovered.keys());
+        for (auto it = russianCovered.begin(); it != russianCovered.end(); ++it)
+            QVERIFY2(covered.value(it.key()) <= it.value() + subpixel,
+                qPrintable(QStringLiteral("%1: %2 of the caption covered in %3, %4 in Russian")
+                               .arg(it.key())
+                               .arg(covered.value(it.key()))
+                               .arg(language)
+                               .arg(it.value())));
     }
 };
 
@@ -489,9 +754,8 @@ int main(int argc, char* argv[])
     // and prints it with a text of the program's and one of Qt's, translated.
     if (argc == 2 && std::strcmp(argv[1], "--interface-language") == 0) {
         QApplication application(argc, argv);
-        const QLocale::Language language = installTranslations();
-        std::printf("%s\n%s\n%s\n", qPrintable(QLocale::languageToCode(language)),
-            qPrintable(QCoreApplication::translate("TForm1", "Очистить")),
+        const QString language = installTranslations();
+        std::printf("%s\n%s\n%s\n", qPrintable(language), qPrintable(QCoreApplication::translate("TForm1", "Очистить")),
             qPrintable(QCoreApplication::translate("QLineEdit", "&Copy")));
         return 0;
     }

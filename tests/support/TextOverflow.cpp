@@ -44,24 +44,61 @@ QRectF placedText(const QFontMetricsF& metrics, const QRectF& room, Qt::Alignmen
 
 } // namespace
 
-Overflow textOverflow(QWidget* widget)
+QRectF textRect(QWidget* widget)
 {
     const QFontMetricsF metrics(widget->font());
-    // The text is cut off by the control's own edges.
-    const QRectF edges = QRectF(widget->rect());
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
         option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
         const QRectF contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        return beyond(placedText(metrics, contents, Qt::AlignCenter, button->text()), edges);
+        return placedText(metrics, contents, Qt::AlignCenter, button->text());
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         const int margin = label->margin();
         const QRectF contents = QRectF(label->contentsRect()).adjusted(margin, margin, -margin, -margin);
-        return beyond(placedText(metrics, contents, label->alignment(), label->text()), edges);
+        return placedText(metrics, contents, label->alignment(), label->text());
     }
+    return {};
+}
+
+qreal coveredTextWidth(QWidget* widget)
+{
+    QWidget* parent = widget->parentWidget();
+    const QRectF text = textRect(widget);
+    if (parent == nullptr || text.isEmpty())
+        return 0;
+    // The part of the text the control shows, where its parent has it.
+    const QRectF shown = text.intersected(QRectF(widget->rect())).translated(widget->pos());
+    // The siblings made after it are drawn over it; each hides a stretch of the text across.
+    QList<std::pair<qreal, qreal>> hidden;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        auto* sibling = qobject_cast<QWidget*>(siblings[i]);
+        if (sibling == nullptr || !sibling->isVisible() || sibling->isWindow())
+            continue;
+        const QRectF over = shown.intersected(QRectF(sibling->geometry()));
+        if (!over.isEmpty())
+            hidden.append({over.left(), over.right()});
+    }
+    std::sort(hidden.begin(), hidden.end());
+    qreal width = 0;
+    qreal reached = shown.left();
+    for (const auto& [left, right] : hidden) {
+        width += std::max<qreal>(0, right - std::max(left, reached));
+        reached = std::max(reached, right);
+    }
+    return width;
+}
+
+Overflow textOverflow(QWidget* widget)
+{
+    // The text is cut off by the control's own edges.
+    const QRectF edges = QRectF(widget->rect());
+    if (qobject_cast<QPushButton*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr)
+        return beyond(textRect(widget), edges);
+    const QFontMetricsF metrics(widget->font());
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // A line edit shows one line of its font; its text scrolls, so only the height can fall short.
         const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);

@@ -3,6 +3,7 @@
 // the text out: a button's contents rectangle, a label's contents, a line edit's one line, the menu bar's
 // row of titles, the guide's page.
 
+#include <QRectF>
 #include <QtGlobal>
 
 class QWidget;
@@ -16,3 +17,11 @@ struct Overflow {
 
 // The overflow of the widget's text; {0, 0} for a kind of control that is not measured.
 Overflow textOverflow(QWidget* widget);
+
+// Where a button's or a label's caption is laid out in it, in its own coordinates; empty for another
+// kind of control.
+QRectF textRect(QWidget* widget);
+
+// How much of the width of a button's or a label's caption, where the control shows it, the controls
+// drawn over it (its later siblings) hide; 0 for another kind of control.
+qreal coveredTextWidth(QWidget* widget);

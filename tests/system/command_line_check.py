@@ -56,9 +56,44 @@ RUSSIAN_CASES = [
     ({"LC_ALL": "C.UTF-8"}, ["--bogus"], 2, None, rf"\Alorven: Неизвестный параметр «bogus»\.\n\n{RU_USAGE}"),
     ({"LC_ALL": "C.UTF-8"}, ["--version"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
     # LANGUAGE comes first: the first of its languages that is Russian or translated wins.
-    ({"LC_ALL": "en_US.UTF-8", "LANGUAGE": "uk:ru"}, ["--help"], 0, rf"\A{RU_USAGE}{RU_DESCRIPTION}", None),
-    ({"LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "de:en"}, ["--bogus"], 2, None, rf"\Alorven: Unknown option 'bogus'\.\n\n{USAGE}"),
+    ({"LC_ALL": "en_US.UTF-8", "LANGUAGE": "be:ru"}, ["--help"], 0, rf"\A{RU_USAGE}{RU_DESCRIPTION}", None),
+    ({"LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "it:en"}, ["--bogus"], 2, None, rf"\Alorven: Unknown option 'bogus'\.\n\n{USAGE}"),
     ({"LANG": "ru_RU.UTF-8"}, ["-x"], 2, None, rf"\Alorven: Неизвестный параметр «x»\.\n\n{RU_USAGE}"),
+]
+
+# The other translated languages: the program's own words in each (the description's first line, the
+# answer to an argument), under the language's settings and chosen through LANGUAGE.
+DESCRIPTIONS = {
+    "uk": "Лорвен, настільний калькулятор із російським інтерфейсом.",
+    "de": "Lorven, ein Tischrechner mit russischer Oberfläche.",
+    "fr": "Lorven, une calculatrice de bureau à l’interface russe.",
+    "es": "Lorven, una calculadora de escritorio con interfaz rusa.",
+    "pl": "Lorven, kalkulator biurowy z rosyjskim interfejsem.",
+    "pt_BR": "Lorven, uma calculadora de mesa com interface russa.",
+}
+UNEXPECTED = {
+    "uk": "Зайвий аргумент «somefile.txt»",
+    "de": "Unerwartetes Argument „somefile.txt“",
+    "fr": "Argument inattendu «\u00a0somefile.txt\u00a0»",
+    "es": "Argumento inesperado «somefile.txt»",
+    "pl": "Nieoczekiwany argument „somefile.txt”",
+    "pt_BR": "Argumento inesperado “somefile.txt”",
+}
+# The language is chosen through LANGUAGE, under the C.UTF-8 locale that every system has: a locale
+# that is not installed would make Qt warn on stderr.
+SETTINGS = {language: {"LC_ALL": "C.UTF-8", "LANGUAGE": language} for language in DESCRIPTIONS}
+TRANSLATED_CASES = []
+for language, description in DESCRIPTIONS.items():
+    settings = SETTINGS[language]
+    TRANSLATED_CASES += [
+        (settings, ["--help"], 0, rf"\A.+ \S*lorven \S+\n{re.escape(description)}\n", None),
+        (settings, ["somefile.txt"], 2, None, rf"\Alorven: {re.escape(UNEXPECTED[language])}"),
+        (settings, ["--version"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
+    ]
+TRANSLATED_CASES += [
+    ({"LC_ALL": "en_US.UTF-8", "LANGUAGE": "uk:ru"}, ["--help"], 0, rf"\A.+ \S*lorven \S+\n{DESCRIPTIONS['uk']}", None),
+    ({"LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "pt_BR:de"}, ["--help"], 0, rf"\n{DESCRIPTIONS['pt_BR']}\n", None),
+    ({"LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "it:de"}, ["--help"], 0, rf"\n{DESCRIPTIONS['de']}\n", None),
 ]
 
 # What may stay in Latin letters in a Russian answer: names, not words of a language, and the letters of a
@@ -76,7 +111,7 @@ def english_words(text, arguments):
 
 
 CYRILLIC = "[А-Яа-яЁё]"
-CASES = [(ENGLISH, *case) for case in ENGLISH_CASES] + RUSSIAN_CASES
+CASES = [(ENGLISH, *case) for case in ENGLISH_CASES] + RUSSIAN_CASES + TRANSLATED_CASES
 failures = []
 for settings, arguments, status, out_pattern, err_pattern in CASES:
     run = subprocess.run([program, *arguments], env={**environment, **settings}, capture_output=True, text=True,
@@ -90,7 +125,9 @@ for settings, arguments, status, out_pattern, err_pattern in CASES:
         elif pattern is not None and not re.search(pattern, text):
             problems.append(f"{name} does not match {pattern!r}")
     answer = run.stdout + run.stderr
-    if any(re.search(CYRILLIC, pattern or "") for pattern in (out_pattern, err_pattern)):
+    if settings in [case[0] for case in TRANSLATED_CASES]:
+        pass  # checked line by line against the English help below
+    elif any(re.search(CYRILLIC, pattern or "") for pattern in (out_pattern, err_pattern)):
         # A Russian answer has no word of the English texts, neither ours nor Qt's.
         if words := english_words(answer, arguments):
             problems.append(f"English words in the Russian answer: {words}")
@@ -100,6 +137,67 @@ for settings, arguments, status, out_pattern, err_pattern in CASES:
         shown = " ".join(f"{k}={v}" for k, v in settings.items())
         failures.append(f"{shown} lorven {' '.join(arguments)}: {'; '.join(problems)}\n"
                         f"--- stdout:\n{run.stdout}--- stderr:\n{run.stderr}")
+
+
+
+def help_parts(text):
+    """The parts of a --help or --help-all answer that are words of a language, by what they are: the usage
+    line, the description, the options' heading, and each option's value name and description (its lines
+    joined), keyed by the option's names."""
+    lines = text.split("\n")
+    parts = {"usage": lines[0].split(" ", 1)[0] + " " + lines[0].rsplit(" ", 1)[-1]}
+    i = 1
+    description = []
+    while i < len(lines) and lines[i]:
+        description.append(lines[i])
+        i += 1
+    parts["description"] = "\n".join(description)
+    i += 1
+    parts["heading"] = lines[i] if i < len(lines) else ""
+    option = None
+    for line in lines[i + 1:]:
+        match = re.match(r"^  (-[^<]*?)(?: <([^>]*)>)?  +(\S.*)$", line)
+        if match:
+            option = match.group(1)
+            if match.group(2):
+                parts[option + " value"] = match.group(2)
+            parts[option] = match.group(3)
+        elif option and line.strip():
+            parts[option] += " " + line.strip()
+    return parts
+
+
+# Every line of --help and --help-all is in the user's language: each part differs from the English one
+# (Qt's texts and ours alike, on every Qt version, whatever Qt's own catalogue has), and a Cyrillic answer
+# has no English word. A value name may be the same word in a language ("-visual <visual>").
+SAME_WORDS = {"visual", "style", "session", "plugin"}
+help_checks = 0
+for arguments in (["--help"], ["--help-all"]):
+    english = subprocess.run([program, *arguments], env={**environment, **ENGLISH}, capture_output=True,
+                             text=True, timeout=60).stdout
+    english_parts = help_parts(english)
+    if len(english_parts) < 6 or "-h, --help" not in english_parts:
+        failures.append(f"lorven {arguments[0]} in English is not read as a help text:\n{english}")
+        continue
+    for language, settings in {"ru": RUSSIAN, **SETTINGS}.items():
+        help_checks += 1
+        run = subprocess.run([program, *arguments], env={**environment, **settings}, capture_output=True,
+                             text=True, timeout=60)
+        parts = help_parts(run.stdout)
+        problems = []
+        if run.returncode != 0:
+            problems.append(f"exit status {run.returncode}")
+        if sorted(parts) != sorted(english_parts):
+            problems.append(f"other parts than in English: {sorted(set(parts) ^ set(english_parts))}")
+        for key, text in english_parts.items():
+            if key in parts and (parts[key] == text and text not in SAME_WORDS or not parts[key]):
+                problems.append(f"{key!r} is English: {text!r}")
+        if language in ("ru", "uk") and (words := english_words(run.stdout, arguments)):
+            problems.append(f"English words: {words}")
+        if problems:
+            shown = " ".join(f"{k}={v}" for k, v in settings.items())
+            failures.append(f"{shown} lorven {arguments[0]}: {'; '.join(problems)}\n"
+                            f"--- stdout:\n{run.stdout}--- stderr:\n{run.stderr}")
 
 # Qt's own options reach Qt: on the offscreen platform the calculator starts without a display and runs
 # until it is told to stop. Started wrongly, it would end at once (a usage error, or no display).
@@ -120,5 +218,6 @@ for arguments in (["-platform", "offscreen"],
 
 for failure in failures:
     print("FAIL:", failure)
-print(f"{len(CASES) + 3 - len(failures)} of {len(CASES) + 3} command lines as expected")
+total = len(CASES) + 3 + help_checks
+print(f"{total - len(failures)} of {total} command lines as expected")
 sys.exit(1 if failures else 0)
