@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
@@ -153,6 +154,28 @@ private:
     QMessageBox& box_;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+// The box drawn away from where the compositor placed it: mutter 43 once in some 25 boxes drew it at the
+// screen's corner while it had placed it over the main window, so a click on OK went to no window. Qt 6.4's
+// Wayland plugin tells the compositor the box's fixed size without its frame (257x84 for 263x117 with
+// Qt's own decorations): mutter then asks for the smaller size together with the place, and moves the box
+// there only when the box answers with a new frame, which Qt, keeping its fixed size, may never draw.
+// Seen with Qt 6.4 on mutter 43; unreported as such, fixed in Qt 6.7 (qtwayland 426dab92, "Switch
+// QWaylandXdgSurface::setSizeHints to the window content geometry", also in 6.6.2). The native window's
+// largest size grows by the frame before the first frame is drawn; the widget keeps its fixed size.
+// Without it the mutter check (tests/system/mutter_check.py) misses the box's OK now and then; Qt 6.8
+// sends the right size itself.
+void allowTheFrameInTheBoxSize(QWidget& box)
+{
+    QWindow* window = box.windowHandle();
+    if (window == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const QMargins frame = window->frameMargins();
+    if (!frame.isNull())
+        window->setMaximumSize(box.maximumSize().grownBy(frame));
+}
+#endif
+
 void showErrorBox(const QString& text)
 {
     cancelModes();
@@ -180,6 +203,10 @@ void showErrorBox(const QString& text)
                 });
             });
         }
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+        box.show();
+        allowTheFrameInTheBoxSize(box);
+#endif
         box.exec();
         // The box and its native window are gone before anything is activated: Qt's Wayland plugin
         // may still hold the closed box as its focus window, and an activation then used it.

@@ -65,7 +65,9 @@ class MutterSession(ct.Session):
             file.write("[org.gnome.mutter]\ncenter-new-windows=true\n")
         subprocess.run(["glib-compile-schemas", schemas], check=True)
         self.env["GSETTINGS_SCHEMA_DIR"] = schemas
-        self.mutter = self.spawn("mutter", ["mutter", "--headless", "--wayland", "--no-x11",
+        # Mutter logs where it places each window and the size it allows (placement_and_focus_are_counted).
+        self.mutter = self.spawn("mutter", ["env", "MUTTER_DEBUG=placement,geometry,focus",
+                                            "mutter", "--headless", "--wayland", "--no-x11",
                                             "--virtual-monitor", f"{SCREEN[0]}x{SCREEN[1]}"])
         run = self.env["XDG_RUNTIME_DIR"]
 
@@ -383,6 +385,91 @@ class Checks:
               f" (the box not active again after {self.not_back} of the clicks)", flush=True)
         self.not_back = 0
 
+    def placement_and_focus_are_counted(self):
+        """The crash sequence N times, each try counted rather than the first miss ending the case: where
+        mutter placed the box and whether at once (the size it allows is the box's own, so it needs no
+        answer from the program to move it there), whether the click on OK reached it there (OK's place in
+        the box from the accessibility bus; the screen position the bus gives is printed, but Qt on
+        Wayland knows none), and whether the focus is back on the display afterwards with the
+        next key reaching it. A missed box is closed with Enter, a lost focus brought back by a click on
+        the display, and the next try goes on. Fails unless every count is N of N."""
+        import re
+
+        log = self.s.logs["mutter"]
+        read = os.path.getsize(log)
+        constraining = re.compile(r"Constraining (W\d+) in move from \S+ (\d+)x(\d+) to")
+        placing = re.compile(r"Placing window (W\d+)")
+        placed = re.compile(r"info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after constrain_partially_onscreen")
+        left, top = self.content_offset[:2]
+        counts = {"placed at once": 0, "placed where the check expects it": 0, "OK reached there": 0,
+                  "focus back": 0, "the next key reached the display": 0}
+        misses, atspi_places = [], set()
+        for attempt in range(1, self.repeat + 1):
+            box = self.open_box()
+            ok = self.ok_point(box)
+            extents = box.get_extents(self.a.Atspi.CoordType.SCREEN)
+            with open(log, "rb") as file:  # the box is mapped, so mutter has placed it
+                file.seek(read)
+                lines = file.read().decode(errors="replace").splitlines()
+                read = file.tell()
+            window, own, place = None, None, None
+            for line in lines:
+                if match := constraining.search(line):
+                    window, own = match.group(1), (int(match.group(2)), int(match.group(3)))
+                elif (match := placing.search(line)) and match.group(1) == window:
+                    place = window
+                elif place and (match := placed.search(line)):
+                    place = tuple(int(group) for group in match.groups())
+                    break
+            missed = []
+            if isinstance(place, tuple):
+                counts["placed at once"] += place[2:] == own
+                counts["placed where the check expects it"] += (place[0] + left, place[1] + top) == self.box_origin
+            else:
+                place = None
+            atspi_place = (extents.x, extents.y)
+            atspi_places.add(atspi_place)
+            if place is None or place[2:] != own:
+                missed.append(f"mutter placed the box at {place and place[:2]} allowing {place and place[2:]}"
+                              f" for its own {own}")
+            self.events()
+            since = len(self.activated)
+            self.input.click(*self.main_point_beside_the_box(box))
+            self.main_window_was_activated(since)
+            self.box_came_back(box)
+            self.input.click(*ok, together=True)
+            try:
+                wait_for("the box to close", lambda: self.a.box() is None, deadline=5)
+                counts["OK reached there"] += 1
+            except Failure:
+                missed.append(f"the click on OK at {ok} did not close the box (the accessibility bus has it at"
+                              f" {atspi_place})")
+                self.input.key("Return")
+                wait_for("the box to close on Enter", lambda: self.a.box() is None)
+            try:
+                self.focus_on_display()
+                counts["focus back"] += 1
+            except Failure as failure:
+                missed.append(str(failure))
+                self.input.click(*self.screen_point(self.a.display(), self.main_origin()))
+                self.focus_on_display()
+            self.expect_display("0")
+            self.input.type("5")
+            try:
+                wait_for("the display to show '05'", lambda: self.a.display_text() == "05", deadline=5)
+                counts["the next key reached the display"] += 1
+            except Failure:
+                missed.append(f"the next key did not reach the display ({self.a.display_text()!r})")
+            if missed:
+                misses.append(f"attempt {attempt}: " + "; ".join(missed))
+                print(f"    {misses[-1]}", flush=True)
+        print(f"  {self.repeat} attempts: " + ", ".join(f"{name} {count}" for name, count in counts.items())
+              + f" (the box not active again after {self.not_back} of the clicks); the accessibility bus put the"
+              f" box's content at {sorted(atspi_places)} on the screen, where mutter at {self.box_origin}", flush=True)
+        self.not_back = 0
+        if misses or any(count != self.repeat for count in counts.values()):
+            raise Failure(f"{len(misses)} of {self.repeat} attempts missed")
+
     def closing_the_main_window_ends_the_program_with_status_0(self):
         # Alt+F4 is mutter's close; the click on the decoration's close button would do as well.
         self.input.key("F4", held="Alt_L")
@@ -398,6 +485,7 @@ class Checks:
         "keys_reach_the_box_after_a_click_on_the_main_window",
         "keys_at_once_after_a_click_on_the_main_window_close_the_box",
         "box_closes_after_a_click_on_the_main_window_and_a_quick_ok",
+        "placement_and_focus_are_counted",
         "closing_the_main_window_ends_the_program_with_status_0",
     ]
 
