@@ -162,13 +162,17 @@ private:
 // there only when the box answers with a new frame, which Qt, keeping its fixed size, may never draw.
 // Seen with Qt 6.4 on mutter 43; unreported as such, fixed in Qt 6.7 (qtwayland 426dab92, "Switch
 // QWaylandXdgSurface::setSizeHints to the window content geometry", also in 6.6.2). The native window's
-// largest size grows by the frame before the first frame is drawn; the widget keeps its fixed size.
-// Without it the mutter check (tests/system/mutter_check.py) misses the box's OK now and then; Qt 6.8
-// sends the right size itself.
-void allowTheFrameInTheBoxSize(QWidget& box)
+// largest size grows by the frame once the box is shown, before its first frame is drawn; the widget
+// keeps its fixed size. Without it the mutter check (tests/system/mutter_check.py, "placed at once")
+// counts 0 of 100 boxes placed at once (each waits at the corner for that frame); Qt 6.8 sends the right
+// size itself.
+void showWithTheFrameInTheBoxSize(QWidget& box)
 {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    box.show();
     QWindow* window = box.windowHandle();
-    if (window == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (window == nullptr)
         return;
     const QMargins frame = window->frameMargins();
     if (!frame.isNull())
@@ -204,8 +208,7 @@ void showErrorBox(const QString& text)
             });
         }
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
-        box.show();
-        allowTheFrameInTheBoxSize(box);
+        showWithTheFrameInTheBoxSize(box);
 #endif
         box.exec();
         // The box and its native window are gone before anything is activated: Qt's Wayland plugin
