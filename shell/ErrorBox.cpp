@@ -155,7 +155,7 @@ private:
 };
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
-// The box drawn away from where the compositor placed it: mutter 43 once in some 25 boxes drew it at the
+// The box drawn away from where the compositor placed it: mutter 43 once in some 75 boxes drew it at the
 // screen's corner while it had placed it over the main window, so a click on OK went to no window. Qt 6.4's
 // Wayland plugin tells the compositor the box's fixed size without its frame (257x84 for 263x117 with
 // Qt's own decorations): mutter then asks for the smaller size together with the place, and moves the box

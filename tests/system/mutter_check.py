@@ -260,13 +260,13 @@ class Checks:
         raise Failure("no click reached the key 7 of the main window")
 
     def box_origins(self, box):
-        """Where the box's content may start: centred on the main window, on the screen, or at the top of
-        the main window."""
+        """Where the box's content may start: centred on the main window, on the screen, at the top of the
+        main window, or centred across it a third of the way down (mutter 48 over a transient parent)."""
         origin = self.main_origin()
         (main_width, main_height), (box_width, box_height) = self.size(self.a.main_window()), self.size(box)
         left = origin[0] + (main_width - box_width) // 2
         return [(left, origin[1] + (main_height - box_height) // 2), self.centred_origin(box, self.content_offset),
-                (left, origin[1])]
+                (left, origin[1]), (left, origin[1] + (main_height - box_height) // 3)]
 
     # --- actions
 
@@ -397,9 +397,10 @@ class Checks:
 
         log = self.s.logs["mutter"]
         read = os.path.getsize(log)
-        constraining = re.compile(r"Constraining (W\d+) in move from \S+ (\d+)x(\d+) to")
+        # Mutter 43 writes "W1" and "x,y +w,h", mutter 48 "W1 (title)" and "x,y wxh".
+        constraining = re.compile(r"Constraining (W\d+)( \(.*\))? in move from \S+ (\d+)x(\d+) to")
         placing = re.compile(r"Placing window (W\d+)")
-        placed = re.compile(r"info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after constrain_partially_onscreen")
+        placed = re.compile(r"info->current is (-?\d+),(-?\d+) \+?(\d+)[,x](\d+) after constrain_partially_onscreen")
         left, top = self.content_offset[:2]
         counts = {"placed at once": 0, "placed where the check expects it": 0, "OK reached there": 0,
                   "focus back": 0, "the next key reached the display": 0}
@@ -415,21 +416,24 @@ class Checks:
             window, own, place = None, None, None
             for line in lines:
                 if match := constraining.search(line):
-                    window, own = match.group(1), (int(match.group(2)), int(match.group(3)))
+                    window, own = match.group(1), (int(match.group(3)), int(match.group(4)))
                 elif (match := placing.search(line)) and match.group(1) == window:
                     place = window
                 elif place and (match := placed.search(line)):
                     place = tuple(int(group) for group in match.groups())
                     break
             missed = []
-            if isinstance(place, tuple):
-                counts["placed at once"] += place[2:] == own
-                counts["placed where the check expects it"] += (place[0] + left, place[1] + top) == self.box_origin
-            else:
+            if not isinstance(place, tuple):
                 place = None
+            at_once = place is not None and place[2:] == own
+            # Mutter rounds the centring its own way: a pixel apart is the same place.
+            expected = place is not None and all(abs(place[axis] + (left, top)[axis] - self.box_origin[axis]) <= 1
+                                                 for axis in (0, 1))
+            counts["placed at once"] += at_once
+            counts["placed where the check expects it"] += expected
             atspi_place = (extents.x, extents.y)
             atspi_places.add(atspi_place)
-            if place is None or place[2:] != own:
+            if not (at_once and expected):
                 missed.append(f"mutter placed the box at {place and place[:2]} allowing {place and place[2:]}"
                               f" for its own {own}")
             self.events()
