@@ -326,8 +326,27 @@ class Checks:
             self.input.key(way)
             self.after_the_box("7")
 
+    def keyboard_left_the_box(self):
+        """Waits until the window mutter last gave the keyboard to, as it logs, is not the closed box (the
+        window it placed last). Mutter reads the program's closing of the box after the keys that reach it
+        through the remote-desktop interface; under load tens of milliseconds later, and a key sent in
+        between goes to the box the program has already destroyed. A hand is not that quick."""
+        import re
+
+        def moved():
+            with open(self.s.logs["mutter"], "rb") as file:
+                text = file.read().decode(errors="replace")
+            placed, focused = re.findall(r"Placing window (W\d+)", text), re.findall(r"\* Focus --> (W\d+)", text)
+            return placed and focused and focused[-1] != placed[-1]
+
+        try:
+            wait_for("mutter to give the keyboard to another window after the box", moved)
+        except Failure:
+            raise Failure(f"mutter did not take the keyboard from the closed box; {self.where()}")
+
     def after_the_box(self, digit):
         self.focus_on_display()
+        self.keyboard_left_the_box()
         self.expect_display("0")
         self.input.type(digit)
         self.expect_display("0" + digit)
@@ -391,7 +410,7 @@ class Checks:
         answer from the program to move it there), whether the click on OK reached it there (OK's place in
         the box from the accessibility bus; the screen position the bus gives is printed, but Qt on
         Wayland knows none), and whether the focus is back on the display afterwards with the
-        next key reaching it. A missed box is closed with Enter, a lost focus brought back by a click on
+        next key reaching it once mutter has given the keyboard back. A missed box is closed with Enter, a lost focus brought back by a click on
         the display, and the next try goes on. Fails unless every count is N of N."""
         import re
 
@@ -403,7 +422,7 @@ class Checks:
         placed = re.compile(r"info->current is (-?\d+),(-?\d+) \+?(\d+)[,x](\d+) after constrain_partially_onscreen")
         left, top = self.content_offset[:2]
         counts = {"placed at once": 0, "placed where the check expects it": 0, "OK reached there": 0,
-                  "focus back": 0, "the next key reached the display": 0}
+                  "focus back": 0, "the keyboard back from mutter": 0, "the next key reached the display": 0}
         misses, atspi_places = [], set()
         for attempt in range(1, self.repeat + 1):
             box = self.open_box()
@@ -457,6 +476,11 @@ class Checks:
                 missed.append(str(failure))
                 self.input.click(*self.screen_point(self.a.display(), self.main_origin()))
                 self.focus_on_display()
+            try:
+                self.keyboard_left_the_box()
+                counts["the keyboard back from mutter"] += 1
+            except Failure as failure:
+                missed.append(str(failure))
             self.expect_display("0")
             self.input.type("5")
             try:
