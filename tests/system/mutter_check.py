@@ -473,7 +473,8 @@ class Checks:
                 self.focus_on_display()
                 counts["focus back"] += 1
             except Failure as failure:
-                missed.append(str(failure))
+                main = self.a.main_window()
+                missed.append(f"{failure} (the main window's own states: {main and sorted(map(str, self.a.states(main)))})")
                 self.input.click(*self.screen_point(self.a.display(), self.main_origin()))
                 self.focus_on_display()
             try:
