@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -93,6 +94,32 @@ private:
     QPointer<QWidget> control_;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+// The box drawn away from where the compositor placed it: mutter 43 once in some 75 boxes drew it at the
+// screen's corner while it had placed it over the main window, so a click on OK went to no window. Qt 6.4's
+// Wayland plugin tells the compositor the box's fixed size without its frame (257x84 for 263x117 with
+// Qt's own decorations): mutter then asks for the smaller size together with the place, and moves the box
+// there only when the box answers with a new frame, which Qt, keeping its fixed size, may never draw.
+// Seen with Qt 6.4 on mutter 43; unreported as such, fixed in Qt 6.7 (qtwayland 426dab92, "Switch
+// QWaylandXdgSurface::setSizeHints to the window content geometry", also in 6.6.2). The native window's
+// largest size grows by the frame once the box is shown, before its first frame is drawn; the widget
+// keeps its fixed size. Without it the mutter check (tests/system/compositor_test.py on mutter, "placed at once")
+// counts 0 of 100 boxes placed at once (each waits at the corner for that frame); Qt 6.8 sends the right
+// size itself.
+void showWithTheFrameInTheBoxSize(QWidget& box)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    box.show();
+    QWindow* window = box.windowHandle();
+    if (window == nullptr)
+        return;
+    const QMargins frame = window->frameMargins();
+    if (!frame.isNull())
+        window->setMaximumSize(box.maximumSize().grownBy(frame));
+}
+#endif
+
 void showErrorBox(const QString& text)
 {
     cancelModes();
@@ -122,6 +149,9 @@ void showErrorBox(const QString& text)
                 });
             });
         }
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+        showWithTheFrameInTheBoxSize(box);
+#endif
         box.exec();
         // The box and its native window are gone before anything is activated: Qt's Wayland plugin
         // may still hold the closed box as its focus window, and an activation then used it (see
