@@ -1,6 +1,7 @@
 #include "shell/Forms.h"
 
 #include "shell/Activation.h"
+#include "shell/FontStandIn.h"
 #include "shell/Guard.h"
 
 #include <QAbstractButton>
@@ -139,13 +140,25 @@ void TForm::applyDescribedFonts()
     QList<QWidget*> widgets = findChildren<QWidget*>();
     widgets.prepend(this);
     for (QWidget* widget : widgets) {
-        if (!widget->testAttribute(Qt::WA_SetFont) || !(widget->font().resolveMask() & QFont::SizeResolved))
+        if (!widget->testAttribute(Qt::WA_SetFont))
             continue;
         QFont font = widget->font();
-        if (font.pointSizeF() <= 0)
-            continue; // already in pixels
-        font.setPixelSize(qRound(font.pointSizeF() * describedDotsPerInch / pointsPerInch));
-        widget->setFont(font);
+        const auto described = font.resolveMask();
+        bool changed = false;
+        if (described & (QFont::FamilyResolved | QFont::FamiliesResolved)) {
+            // A family missing here is drawn in its stand-in, which the font database finds at once.
+            const QString drawn = drawnFontFamily(font.family());
+            if (drawn != font.family()) {
+                font.setFamilies({drawn});
+                changed = true;
+            }
+        }
+        if ((described & QFont::SizeResolved) && font.pointSizeF() > 0) { // not already in pixels
+            font.setPixelSize(qRound(font.pointSizeF() * describedDotsPerInch / pointsPerInch));
+            changed = true;
+        }
+        if (changed)
+            widget->setFont(font);
     }
 }
 

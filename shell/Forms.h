@@ -15,7 +15,8 @@
 //   "Color" (color) on the form:        the window's own surface, beneath its controls; the controls keep
 //                                        the system's colours (the menu bar too);
 //   font point sizes:                   at 96 dots per inch, as every place and size is, so a font of 8
-//                                        points is 11 pixels high on every screen, scaled as the window is.
+//                                        points is 11 pixels high on every screen, scaled as the window is;
+//   font families:                      drawn in their stand-in where one is set (FontStandIn.h).
 
 #include <QChar>
 #include <QColor>
