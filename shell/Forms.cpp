@@ -36,7 +36,9 @@ constexpr qreal pointsPerInch = 72;
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QMainWindow(parent) { }
+TForm::TForm(QWidget* parent) : QMainWindow(parent), fontStandIns_(std::make_unique<FontStandInWriter>(this)) { }
+
+TForm::~TForm() = default;
 
 void TForm::showForm()
 {
@@ -71,6 +73,7 @@ void TForm::bindEvents(
         move(outerGeometry_.topLeft());
     }
     colour_ = property(colourProperty).value<QColor>();
+    fontStandIns_.reset(); // the description is set up
     applyDescribedFonts();
 
     std::set<QString> used;
@@ -140,25 +143,13 @@ void TForm::applyDescribedFonts()
     QList<QWidget*> widgets = findChildren<QWidget*>();
     widgets.prepend(this);
     for (QWidget* widget : widgets) {
-        if (!widget->testAttribute(Qt::WA_SetFont))
+        if (!widget->testAttribute(Qt::WA_SetFont) || !(widget->font().resolveMask() & QFont::SizeResolved))
             continue;
         QFont font = widget->font();
-        const auto described = font.resolveMask();
-        bool changed = false;
-        if (described & (QFont::FamilyResolved | QFont::FamiliesResolved)) {
-            // A family missing here is drawn in its stand-in, which the font database finds at once.
-            const QString drawn = drawnFontFamily(font.family());
-            if (drawn != font.family()) {
-                font.setFamilies({drawn});
-                changed = true;
-            }
-        }
-        if ((described & QFont::SizeResolved) && font.pointSizeF() > 0) { // not already in pixels
-            font.setPixelSize(qRound(font.pointSizeF() * describedDotsPerInch / pointsPerInch));
-            changed = true;
-        }
-        if (changed)
-            widget->setFont(font);
+        if (font.pointSizeF() <= 0)
+            continue; // already in pixels
+        font.setPixelSize(qRound(font.pointSizeF() * describedDotsPerInch / pointsPerInch));
+        widget->setFont(font);
     }
 }
 

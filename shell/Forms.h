@@ -25,9 +25,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace lorven {
+
+class FontStandInWriter;
 
 class TForm : public QMainWindow {
     Q_OBJECT
@@ -36,6 +39,7 @@ public:
     using KeyPressHandler = std::function<void(QObject* Sender, QChar& Key)>;
 
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     // Makes the window visible, brings it to the front and activates it.
     void showForm();
@@ -96,6 +100,8 @@ private:
     QColor colour_;
     KeyPressHandler formKeyPress_;
     std::map<QObject*, KeyPressHandler> controlKeyPress_;
+    // From the form's making to its bindings: the fonts its description sets get their stand-ins.
+    std::unique_ptr<FontStandInWriter> fontStandIns_;
 };
 
 } // namespace lorven
