@@ -3,6 +3,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "shell/Accessibility.h"
+#include "shell/FontStandIn.h"
 #include "shell/StartupTrace.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -19,7 +20,6 @@
 #include <QRawFont>
 #include <QTimer>
 #include <QWindow>
-#include <QtGui/qpa/qplatformfontdatabase.h>
 
 #include <array>
 
@@ -56,10 +56,10 @@ void standInForTheFormsFont()
         const QString face = QRawFont::fromFont(probe).familyName();
         if (!installed.contains(face, Qt::CaseInsensitive))
             break;
-        // Known by the font database under the forms' name, the stand-in is found at once. A substitute
-        // would be tried only after the database had asked the system for every font that could stand
-        // in for the missing one (per script of the texts, a millisecond or so each).
-        QPlatformFontDatabase::registerAliasToFontFamily(face, formsFamily);
+        // Written into the forms' fonts in place of the forms' family, the stand-in is found at once. A
+        // substitute would be tried only after the database had asked the system for every font that
+        // could stand in for the missing one (per script of the texts, a millisecond or so each).
+        setFontStandIn(formsFamily, face);
         return;
     }
     QFont::insertSubstitutions(formsFamily, standIns);

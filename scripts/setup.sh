@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12), then configures and builds into build/ (the release preset).
+# Installs what the build needs (Debian 12 and 13: one list), then configures and builds into build/ (the release preset).
 # Used by run.sh and test.sh: setup.sh [--target NAME] [extra Debian packages...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +14,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-translations-l10n
-    libcanberra-dev libcanberra-pulse libsndfile1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-base-private-dev
+    libcanberra-dev libcanberra-pulse libsndfile1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
     libwayland-dev libwayland-bin libxkbcommon-dev # the virtual keyboard and pointer of the window-system test
     "$@"
 )

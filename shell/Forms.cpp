@@ -1,6 +1,7 @@
 #include "shell/Forms.h"
 
 #include "shell/Activation.h"
+#include "shell/FontStandIn.h"
 #include "shell/Guard.h"
 
 #include <QAbstractButton>
@@ -35,7 +36,9 @@ constexpr qreal pointsPerInch = 72;
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QMainWindow(parent) { }
+TForm::TForm(QWidget* parent) : QMainWindow(parent), fontStandIns_(std::make_unique<FontStandInWriter>(this)) { }
+
+TForm::~TForm() = default;
 
 void TForm::showForm()
 {
@@ -70,6 +73,7 @@ void TForm::bindEvents(
         move(outerGeometry_.topLeft());
     }
     colour_ = property(colourProperty).value<QColor>();
+    fontStandIns_.reset(); // the description is set up
     applyDescribedFonts();
 
     std::set<QString> used;

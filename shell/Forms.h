@@ -15,7 +15,8 @@
 //   "Color" (color) on the form:        the window's own surface, beneath its controls; the controls keep
 //                                        the system's colours (the menu bar too);
 //   font point sizes:                   at 96 dots per inch, as every place and size is, so a font of 8
-//                                        points is 11 pixels high on every screen, scaled as the window is.
+//                                        points is 11 pixels high on every screen, scaled as the window is;
+//   font families:                      drawn in their stand-in where one is set (FontStandIn.h).
 
 #include <QChar>
 #include <QColor>
@@ -24,9 +25,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace lorven {
+
+class FontStandInWriter;
 
 class TForm : public QMainWindow {
     Q_OBJECT
@@ -35,6 +39,7 @@ public:
     using KeyPressHandler = std::function<void(QObject* Sender, QChar& Key)>;
 
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     // Makes the window visible, brings it to the front and activates it.
     void showForm();
@@ -94,6 +99,8 @@ private:
     QColor colour_;
     KeyPressHandler formKeyPress_;
     std::map<QObject*, KeyPressHandler> controlKeyPress_;
+    // From the form's making to its bindings: the fonts its description sets get their stand-ins.
+    std::unique_ptr<FontStandInWriter> fontStandIns_;
 };
 
 } // namespace lorven

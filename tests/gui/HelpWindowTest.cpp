@@ -4,6 +4,7 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
+#include "shell/FontStandIn.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 #include "windows/Unit2.h"
@@ -159,7 +160,7 @@ private slots:
         QTRY_COMPARE(view()->size(), QSize(900, 300));
         QCOMPARE(view()->font().pixelSize(), 11);
         QCOMPARE(view()->tabStopDistance(), 48.0); // half an inch at 96 dots per inch, as in a rich-text view
-        QCOMPARE(view()->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(view()->font().family(), drawnFontFamily(QStringLiteral("MS Sans Serif")));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view());
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Руководство пользователя"));

@@ -5,6 +5,7 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
+#include "shell/FontStandIn.h"
 #include "ui_Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,14 +96,20 @@ private slots:
         const QPoint inDisplay = ui().Edit1->mapTo(Form1, QPoint(ui().Edit1->width() / 2, 20));
         QCOMPARE(picture.pixelColor(inDisplay), QColor(0, 128, 0));
         QCOMPARE(ui().Edit1->font().pixelSize(), 27);
-        QCOMPARE(ui().Edit1->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(ui().Edit1->font().family(), drawnFontFamily(QStringLiteral("MS Sans Serif")));
     }
 
-    // "MS Sans Serif" is not installed here: the font that stands in for it draws every letter of every
-    // caption itself, Cyrillic included, rather than leaving them to fonts found letter by letter.
+    // "MS Sans Serif" is not installed here: the controls' fonts name an installed font that stands in
+    // for it, so that the font database finds it without asking the system for candidates, and that font
+    // draws every letter of every caption itself, Cyrillic included, rather than leaving them to fonts
+    // found letter by letter.
     void the_forms_font_stand_in_draws_every_caption_itself()
     {
         const QString formsFamily = QStringLiteral("MS Sans Serif");
+        const QStringList installed = QFontDatabase::families();
+        const QString drawn = drawnFontFamily(formsFamily);
+        QVERIFY2(installed.contains(drawn, Qt::CaseInsensitive), qPrintable(drawn));
+        QVERIFY(drawn == formsFamily || !installed.contains(formsFamily, Qt::CaseInsensitive));
         int checked = 0;
         for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
                  static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4)}) {
@@ -111,7 +119,7 @@ private slots:
                     text = button->text();
                 else if (auto* label = qobject_cast<QLabel*>(widget))
                     text = label->text();
-                if (text.isEmpty() || widget->font().family() != formsFamily)
+                if (text.isEmpty() || widget->font().family() != drawn)
                     continue;
                 const QRawFont face = QRawFont::fromFont(widget->font());
                 // A font file of the system's, not the empty boxes drawn when no font is found.

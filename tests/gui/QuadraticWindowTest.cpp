@@ -6,6 +6,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "shell/ErrorBox.h"
+#include "shell/FontStandIn.h"
 #include "ui_Unit1.h"
 #include "ui_Unit4.h"
 #include "windows/Unit4.h"
@@ -92,7 +93,7 @@ private slots:
         QWidget* widget = checkControlRow(ui().centralwidget);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(widget->font().family(), drawnFontFamily(QStringLiteral("MS Sans Serif")));
         if (auto* label = qobject_cast<QLabel*>(widget))
             QVERIFY(label->text().back().unicode() < 128); // the letters are Latin capitals
     }

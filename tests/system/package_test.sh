@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package the way a packager and a user meet it: dpkg-buildpackage from a clean copy of the
-# sources (the files under version control, as in a fresh clone), lintian on what it built (any error
-# or warning fails), then the package installed into this machine, the installed program run (its
-# version without a display, its manual pages, the calculator started offscreen) and the package
-# removed again: package_test.sh SOURCE_DIR BUILD_DIR
+# sources (the files under version control, as in a fresh clone), which runs the core tests; no
+# dependency on an exact version; lintian on what it built (any error or warning fails), then the
+# package installed into this machine, the installed program run (its version without a display, its
+# manual pages, the calculator started offscreen) and the package removed again:
+#   package_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
@@ -61,6 +62,15 @@ for file in "$package" "$dbgsym" "$changes"; do
 done
 echo "built $(basename "$package") ($(stat -c %s "$package") bytes), $(basename "$dbgsym") ($(stat -c %s "$dbgsym") bytes)"
 dpkg-deb --field "$package" Depends Recommends | sed 's/^/  /'
+# Built on Qt's public API, the package installs beside any Qt 6 update of its release: no dependency
+# names an exact version (Qt's private API would tie it to qt6-base-abi of the Qt it was built with).
+if dpkg-deb --field "$package" Depends Recommends | grep -E '\(= |qt6-base-abi'; then
+    echo "FAIL: the package depends on an exact version (above)"
+    exit 1
+fi
+# The core tests ran in the build (dh_auto_test).
+grep -qE '^100% tests passed, 0 tests failed out of [1-9]' "$work/build.log" \
+    || { echo "FAIL: the package build ran no core tests (the whole log: $work/build.log)"; exit 1; }
 
 # lintian on the .changes checks both packages and the build information.
 SECONDS=0
