@@ -13,6 +13,7 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
@@ -54,16 +55,11 @@ class CommandPathBench : public QObject {
         QTest::addColumn<int>("key"); // 0: no key, the restore alone
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("restore only") << "12" << char(0) << 0.0 << 0 << ""
-                                      << "12";
-        QTest::newRow("digit 5") << "12" << char(0) << 0.0 << int(Qt::Key_5) << "5"
-                                 << "125";
-        QTest::newRow("operator *") << "12345,678" << char(0) << 0.0 << int(Qt::Key_Asterisk) << "*"
-                                    << "";
-        QTest::newRow("= (Enter)") << "98,76" << '+' << 12345.678 << int(Qt::Key_Return) << "\r"
-                                   << "12444,438";
-        QTest::newRow("square root (F2)") << "625" << char(0) << 0.0 << int(Qt::Key_F2) << ""
-                                          << "25";
+        dataRow("restore only", "12", char(0), 0.0, 0, "", "12");
+        dataRow("digit 5", "12", char(0), 0.0, int(Qt::Key_5), "5", "125");
+        dataRow("operator *", "12345,678", char(0), 0.0, int(Qt::Key_Asterisk), "*", "");
+        dataRow("= (Enter)", "98,76", '+', 12345.678, int(Qt::Key_Return), "\r", "12444,438");
+        dataRow("square root (F2)", "625", char(0), 0.0, int(Qt::Key_F2), "", "25");
     }
 
     void run(bool repaint)

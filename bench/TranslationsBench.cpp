@@ -3,6 +3,7 @@
 // looked up in them, beside the same windows with the texts as written.
 #include "app/Project1.h"
 #include "app/Translations.h"
+#include "tests/support/DataRow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,9 +17,9 @@ class TranslationsBench : public QObject {
     static void rows()
     {
         QTest::addColumn<QStringList>("uiLanguages");
-        QTest::newRow("C (Russian as written, Qt's Russian)") << QStringList{"C"};
-        QTest::newRow("ru-RU (Qt's Russian)") << QStringList{"ru-RU", "ru"};
-        QTest::newRow("en-US (the program's English)") << QStringList{"en-US", "en"};
+        dataRow("C (Russian as written, Qt's Russian)", QStringList{"C"});
+        dataRow("ru-RU (Qt's Russian)", QStringList{"ru-RU", "ru"});
+        dataRow("en-US (the program's English)", QStringList{"en-US", "en"});
     }
 
 private slots:
@@ -32,7 +33,7 @@ private slots:
     void make_the_windows_data()
     {
         rows();
-        QTest::newRow("no translation loaded") << QStringList();
+        dataRow("no translation loaded", QStringList());
     }
     void make_the_windows()
     {

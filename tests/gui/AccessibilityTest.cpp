@@ -9,6 +9,7 @@
 #include "app/Project1.h"
 #include "app/Translations.h"
 #include "calculator/Unit1.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 #include "ui_Unit4.h"
@@ -379,31 +380,11 @@ private slots:
                 << QString::fromUtf8(row.englishName) << QString::fromUtf8(row.englishDescription);
         }
         // The separator button shows the separator and is named for it.
-        QTest::newRow("ru-RU BitBtn11 ,") << QStringList{"ru-RU"} << ","
-                                          << "BitBtn11"
-                                          << ","
-                                          << "Десятичная запятая"
-                                          << "";
-        QTest::newRow("ru-RU BitBtn11 .") << QStringList{"ru-RU"} << "."
-                                          << "BitBtn11"
-                                          << "."
-                                          << "Десятичная точка"
-                                          << "";
-        QTest::newRow("en-US BitBtn11 ,") << QStringList{"en-US"} << ","
-                                          << "BitBtn11"
-                                          << ","
-                                          << "Decimal comma"
-                                          << "";
-        QTest::newRow("en-US BitBtn11 .") << QStringList{"en-US"} << "."
-                                          << "BitBtn11"
-                                          << "."
-                                          << "Decimal point"
-                                          << "";
-        QTest::newRow("en-US BitBtn11 other") << QStringList{"en-US"} << "'"
-                                              << "BitBtn11"
-                                              << "'"
-                                              << "Decimal separator"
-                                              << "";
+        dataRow("ru-RU BitBtn11 ,", QStringList{"ru-RU"}, ",", "BitBtn11", ",", "Десятичная запятая", "");
+        dataRow("ru-RU BitBtn11 .", QStringList{"ru-RU"}, ".", "BitBtn11", ".", "Десятичная точка", "");
+        dataRow("en-US BitBtn11 ,", QStringList{"en-US"}, ",", "BitBtn11", ",", "Decimal comma", "");
+        dataRow("en-US BitBtn11 .", QStringList{"en-US"}, ".", "BitBtn11", ".", "Decimal point", "");
+        dataRow("en-US BitBtn11 other", QStringList{"en-US"}, "'", "BitBtn11", "'", "Decimal separator", "");
     }
     void the_sign_button_and_the_operators_say_what_they_do()
     {
@@ -442,21 +423,11 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("field");
-        QTest::newRow("decimal") << "Form3"
-                                 << "Label1"
-                                 << "Edit1";
-        QTest::newRow("binary") << "Form3"
-                                << "Label2"
-                                << "Edit2";
-        QTest::newRow("A") << "Form4"
-                           << "Label1"
-                           << "Edit1";
-        QTest::newRow("B") << "Form4"
-                           << "Label2"
-                           << "Edit2";
-        QTest::newRow("C") << "Form4"
-                           << "Label3"
-                           << "Edit3";
+        dataRow("decimal", "Form3", "Label1", "Edit1");
+        dataRow("binary", "Form3", "Label2", "Edit2");
+        dataRow("A", "Form4", "Label1", "Edit1");
+        dataRow("B", "Form4", "Label2", "Edit2");
+        dataRow("C", "Form4", "Label3", "Edit3");
     }
     void a_field_is_labelled_by_its_label()
     {

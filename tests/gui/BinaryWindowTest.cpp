@@ -6,6 +6,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "shell/ErrorBox.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit3.h"
 #include "windows/Unit3.h"
@@ -104,34 +105,20 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("digits");
-        QTest::newRow("0") << "0"
-                           << "0";
-        QTest::newRow("1") << "1"
-                           << "1";
-        QTest::newRow("2") << "2"
-                           << "10";
-        QTest::newRow("5") << "5"
-                           << "101";
-        QTest::newRow("10") << "10"
-                            << "1010";
-        QTest::newRow("100") << "100"
-                             << "1100100";
-        QTest::newRow("255") << "255"
-                             << "11111111";
-        QTest::newRow("1024") << "1024"
-                              << "10000000000";
-        QTest::newRow("largest") << "2147483647"
-                                 << "1111111111111111111111111111111";
-        QTest::newRow("-5") << "-5"
-                            << "-101";
-        QTest::newRow("smallest") << "-2147483648"
-                                  << "-10000000000000000000000000000000";
-        QTest::newRow("$FF") << "$FF"
-                             << "11111111";
-        QTest::newRow("0x10") << "0x10"
-                              << "10000";
-        QTest::newRow("leading spaces") << "  6"
-                                        << "110";
+        dataRow("0", "0", "0");
+        dataRow("1", "1", "1");
+        dataRow("2", "2", "10");
+        dataRow("5", "5", "101");
+        dataRow("10", "10", "1010");
+        dataRow("100", "100", "1100100");
+        dataRow("255", "255", "11111111");
+        dataRow("1024", "1024", "10000000000");
+        dataRow("largest", "2147483647", "1111111111111111111111111111111");
+        dataRow("-5", "-5", "-101");
+        dataRow("smallest", "-2147483648", "-10000000000000000000000000000000");
+        dataRow("$FF", "$FF", "11111111");
+        dataRow("0x10", "0x10", "10000");
+        dataRow("leading spaces", "  6", "110");
     }
     void the_button_writes_the_binary_digits()
     {
@@ -153,18 +140,12 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("how");
-        QTest::newRow("empty, button") << ""
-                                       << "click";
-        QTest::newRow("fraction, Enter in the input") << "2,5"
-                                                      << "Edit1";
-        QTest::newRow("beyond the range, Enter in the output") << "2147483648"
-                                                               << "Edit2";
-        QTest::newRow("below the range, button") << "-2147483649"
-                                                 << "click";
-        QTest::newRow("trailing space, Enter in the input") << "5 "
-                                                            << "Edit1";
-        QTest::newRow("a word, Enter on the button") << "five"
-                                                     << "Button1";
+        dataRow("empty, button", "", "click");
+        dataRow("fraction, Enter in the input", "2,5", "Edit1");
+        dataRow("beyond the range, Enter in the output", "2147483648", "Edit2");
+        dataRow("below the range, button", "-2147483649", "click");
+        dataRow("trailing space, Enter in the input", "5 ", "Edit1");
+        dataRow("a word, Enter on the button", "five", "Button1");
     }
     void a_text_that_is_not_a_whole_number_leaves_the_output()
     {
@@ -192,11 +173,11 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return);
-        QTest::newRow("Enter in the input") << "Edit1" << int(Qt::Key_Return);
-        QTest::newRow("Enter in the output") << "Edit2" << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter in the input") << "Edit1" << int(Qt::Key_Enter);
-        QTest::newRow("Space on the button") << "Button1" << int(Qt::Key_Space);
+        dataRow("Enter on the button", "Button1", int(Qt::Key_Return));
+        dataRow("Enter in the input", "Edit1", int(Qt::Key_Return));
+        dataRow("Enter in the output", "Edit2", int(Qt::Key_Return));
+        dataRow("keypad Enter in the input", "Edit1", int(Qt::Key_Enter));
+        dataRow("Space on the button", "Button1", int(Qt::Key_Space));
     }
     void enter_in_any_control_converts_once()
     {

@@ -10,6 +10,7 @@
 #include "calculator/Unit1.h"
 #include "shell/CueWave.h"
 #include "shell/DeferredCues.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
@@ -150,9 +151,9 @@ void CuePlayerTest::every_cue_is_a_short_16_bit_pcm_wave_beside_the_program_data
 {
     QTest::addColumn<Cue>("cue");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Zoomout") << Cue::Zoomout << "Zoomout.wav";
-    QTest::newRow("clear") << Cue::Clear << "clear.wav";
-    QTest::newRow("complete") << Cue::Complete << "complete.wav";
+    dataRow("Zoomout", Cue::Zoomout, "Zoomout.wav");
+    dataRow("clear", Cue::Clear, "clear.wav");
+    dataRow("complete", Cue::Complete, "complete.wav");
 }
 
 // Read here field by field, independently of the player's own reader, where the program finds it.
@@ -227,23 +228,23 @@ void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm_data()
     const WaveSpec cutShort{.dataSizeDelta = 10};
     const WaveSpec halfFrame{.channels = 2, .dataSizeDelta = -2}; // the declared size ends inside the last frame
 
-    QTest::newRow("16-bit mono 44.1 kHz") << makeWave(mono) << true << 1 << 44100 << 441;
-    QTest::newRow("16-bit stereo 48 kHz") << makeWave(stereo) << true << 2 << 48000 << 480;
-    QTest::newRow("after a chunk of odd size") << makeWave(afterOddChunk) << true << 1 << 44100 << 441;
-    QTest::newRow("declared size ends inside a frame") << makeWave(halfFrame) << true << 2 << 44100 << 440;
-    QTest::newRow("32-bit float") << makeWave(float32) << false << 0 << 0 << 0;
-    QTest::newRow("32-bit integer") << makeWave(int32) << false << 0 << 0 << 0;
-    QTest::newRow("24-bit integer") << makeWave(int24) << false << 0 << 0 << 0;
-    QTest::newRow("8-bit") << makeWave(int8) << false << 0 << 0 << 0;
-    QTest::newRow("extensible format") << makeWave(extensible) << false << 0 << 0 << 0;
-    QTest::newRow("three channels") << makeWave(threeChannels) << false << 0 << 0 << 0;
-    QTest::newRow("no samples") << makeWave(noFrames) << false << 0 << 0 << 0;
-    QTest::newRow("samples before the format") << makeWave(dataFirst) << false << 0 << 0 << 0;
-    QTest::newRow("data cut short") << makeWave(cutShort) << false << 0 << 0 << 0;
-    QTest::newRow("header only") << makeWave(mono).left(20) << false << 0 << 0 << 0;
-    QTest::newRow("not RIFF") << QByteArray("ID3\x04 not a wave at all, just bytes") << false << 0 << 0 << 0;
-    QTest::newRow("Sun AU") << sunAudio() << false << 0 << 0 << 0;
-    QTest::newRow("empty") << QByteArray() << false << 0 << 0 << 0;
+    dataRow("16-bit mono 44.1 kHz", makeWave(mono), true, 1, 44100, 441);
+    dataRow("16-bit stereo 48 kHz", makeWave(stereo), true, 2, 48000, 480);
+    dataRow("after a chunk of odd size", makeWave(afterOddChunk), true, 1, 44100, 441);
+    dataRow("declared size ends inside a frame", makeWave(halfFrame), true, 2, 44100, 440);
+    dataRow("32-bit float", makeWave(float32), false, 0, 0, 0);
+    dataRow("32-bit integer", makeWave(int32), false, 0, 0, 0);
+    dataRow("24-bit integer", makeWave(int24), false, 0, 0, 0);
+    dataRow("8-bit", makeWave(int8), false, 0, 0, 0);
+    dataRow("extensible format", makeWave(extensible), false, 0, 0, 0);
+    dataRow("three channels", makeWave(threeChannels), false, 0, 0, 0);
+    dataRow("no samples", makeWave(noFrames), false, 0, 0, 0);
+    dataRow("samples before the format", makeWave(dataFirst), false, 0, 0, 0);
+    dataRow("data cut short", makeWave(cutShort), false, 0, 0, 0);
+    dataRow("header only", makeWave(mono).left(20), false, 0, 0, 0);
+    dataRow("not RIFF", QByteArray("ID3\x04 not a wave at all, just bytes"), false, 0, 0, 0);
+    dataRow("Sun AU", sunAudio(), false, 0, 0, 0);
+    dataRow("empty", QByteArray(), false, 0, 0, 0);
 }
 
 void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm()
@@ -306,10 +307,10 @@ void CuePlayerTest::a_cue_plays_for_its_length_and_drops_what_comes_meanwhile_da
 {
     QTest::addColumn<Cue>("first");
     QTest::addColumn<Cue>("second");
-    QTest::newRow("complete over clear") << Cue::Clear << Cue::Complete;
-    QTest::newRow("Zoomout over complete") << Cue::Complete << Cue::Zoomout;
-    QTest::newRow("clear over clear") << Cue::Clear << Cue::Clear;
-    QTest::newRow("clear over Zoomout") << Cue::Zoomout << Cue::Clear;
+    dataRow("complete over clear", Cue::Clear, Cue::Complete);
+    dataRow("Zoomout over complete", Cue::Complete, Cue::Zoomout);
+    dataRow("clear over clear", Cue::Clear, Cue::Clear);
+    dataRow("clear over Zoomout", Cue::Zoomout, Cue::Clear);
 }
 
 // The rule by the clock alone, with or without a sound server. Every check is made only where the

@@ -9,6 +9,7 @@
 #include "shell/ErrorBox.h"
 #include "shell/Forms.h"
 #include "shell/Guard.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "windows/Unit3.h"
 
@@ -93,30 +94,18 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow"
-                                << "Floating point overflow.";
-        QTest::newRow("quote") << "'x' is not a valid integer value"
-                               << "'x' is not a valid integer value.";
-        QTest::newRow("ends in a point") << "Done."
-                                         << "Done.";
-        QTest::newRow("ends in a digit") << "code 7"
-                                         << "code 7.";
-        QTest::newRow("ends in a slash") << "a/"
-                                         << "a/.";
-        QTest::newRow("ends in a minus") << "a-"
-                                         << "a-";
-        QTest::newRow("ends in a comma") << "a,"
-                                         << "a,";
-        QTest::newRow("ends in an apostrophe") << "'a'"
-                                               << "'a'";
-        QTest::newRow("ends in a space") << "a "
-                                         << "a ";
-        QTest::newRow("ends in an exclamation mark") << "a!"
-                                                     << "a!";
-        QTest::newRow("Cyrillic") << "Ошибка"
-                                  << "Ошибка.";
-        QTest::newRow("empty") << ""
-                               << "";
+        dataRow("letter", "Floating point overflow", "Floating point overflow.");
+        dataRow("quote", "'x' is not a valid integer value", "'x' is not a valid integer value.");
+        dataRow("ends in a point", "Done.", "Done.");
+        dataRow("ends in a digit", "code 7", "code 7.");
+        dataRow("ends in a slash", "a/", "a/.");
+        dataRow("ends in a minus", "a-", "a-");
+        dataRow("ends in a comma", "a,", "a,");
+        dataRow("ends in an apostrophe", "'a'", "'a'");
+        dataRow("ends in a space", "a ", "a ");
+        dataRow("ends in an exclamation mark", "a!", "a!");
+        dataRow("Cyrillic", "Ошибка", "Ошибка.");
+        dataRow("empty", "", "");
     }
     void period_is_added_after_a_character_above_the_point()
     {
@@ -129,17 +118,12 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("CALC.EXE") << "C:/Programs/CALC.EXE"
-                                  << "Calc";
-        QTest::newRow("Project1.exe") << "/opt/Project1.exe"
-                                      << "Project1";
-        QTest::newRow("lorven") << "/usr/bin/lorven"
-                                << "lorven";
-        QTest::newRow("first dot") << "/a.b/My.Tool.bin"
-                                   << "My";
-        QTest::newRow("Cyrillic") << "/tmp/КАЛЬК"
-                                  << "Кальк";
-        QTest::newRow("long") << QString(300, u'A') << QString(u'A') + QString(254, u'a');
+        dataRow("CALC.EXE", "C:/Programs/CALC.EXE", "Calc");
+        dataRow("Project1.exe", "/opt/Project1.exe", "Project1");
+        dataRow("lorven", "/usr/bin/lorven", "lorven");
+        dataRow("first dot", "/a.b/My.Tool.bin", "My");
+        dataRow("Cyrillic", "/tmp/КАЛЬК", "Кальк");
+        dataRow("long", QString(300, u'A'), QString(u'A') + QString(254, u'a'));
     }
     void title_comes_from_the_program_file_name()
     {

@@ -5,6 +5,7 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
@@ -66,34 +67,20 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("sum") << "12+3="
-                             << "15";
-        QTest::newRow("quotient") << "7/2="
-                                  << "3,5";
-        QTest::newRow("tenths") << "0,1+0,2="
-                                << "0,3";
-        QTest::newRow("third") << "1/3="
-                               << "0,333333333333333";
-        QTest::newRow("power") << "2^10="
-                               << "1024";
-        QTest::newRow("root as power") << "2^0,5="
-                                       << "1,4142135623731";
-        QTest::newRow("percentage") << "120%15="
-                                    << "18";
-        QTest::newRow("repeated") << "12+3==="
-                                  << "39";
-        QTest::newRow("chained") << "2+3=*4="
-                                 << "20";
-        QTest::newRow("changed operator") << "5+-3="
-                                          << "2";
-        QTest::newRow("clear keeps the operation") << "5+C3="
-                                                   << "8";
-        QTest::newRow("power of a negative base") << "2z^2="
-                                                  << "4";
-        QTest::newRow("zero to a power") << "0^2="
-                                         << "0";
-        QTest::newRow("2^1023") << "2^1023="
-                                << "8,98846567431158E307";
+        dataRow("sum", "12+3=", "15");
+        dataRow("quotient", "7/2=", "3,5");
+        dataRow("tenths", "0,1+0,2=", "0,3");
+        dataRow("third", "1/3=", "0,333333333333333");
+        dataRow("power", "2^10=", "1024");
+        dataRow("root as power", "2^0,5=", "1,4142135623731");
+        dataRow("percentage", "120%15=", "18");
+        dataRow("repeated", "12+3===", "39");
+        dataRow("chained", "2+3=*4=", "20");
+        dataRow("changed operator", "5+-3=", "2");
+        dataRow("clear keeps the operation", "5+C3=", "8");
+        dataRow("power of a negative base", "2z^2=", "4");
+        dataRow("zero to a power", "0^2=", "0");
+        dataRow("2^1023", "2^1023=", "8,98846567431158E307");
     }
     void buttons_compute()
     {
@@ -117,24 +104,12 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("displayAfter");
-        QTest::newRow("division by zero") << "5/0="
-                                          << "Floating point division by zero."
-                                          << "0";
-        QTest::newRow("zero by zero") << "0/0="
-                                      << "Invalid floating point operation."
-                                      << "0";
-        QTest::newRow("overflow") << "2^1024="
-                                  << "Floating point overflow."
-                                  << "1024";
-        QTest::newRow("two commas") << "1,,+"
-                                    << "'1,,' is not a valid floating point value."
-                                    << "1,,";
-        QTest::newRow("zero to a negative power") << "0^1z="
-                                                  << "Floating point division by zero."
-                                                  << "-1";
-        QTest::newRow("negative base, fractional power") << "2z^0,5="
-                                                         << "Invalid floating point operation."
-                                                         << "0,5";
+        dataRow("division by zero", "5/0=", "Floating point division by zero.", "0");
+        dataRow("zero by zero", "0/0=", "Invalid floating point operation.", "0");
+        dataRow("overflow", "2^1024=", "Floating point overflow.", "1024");
+        dataRow("two commas", "1,,+", "'1,,' is not a valid floating point value.", "1,,");
+        dataRow("zero to a negative power", "0^1z=", "Floating point division by zero.", "-1");
+        dataRow("negative base, fractional power", "2z^0,5=", "Invalid floating point operation.", "0,5");
     }
     void faults_through_the_buttons()
     {
@@ -169,9 +144,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QString>("separator");
-        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << ",";
-        QTest::newRow("English") << QByteArray("en_US.UTF-8") << ".";
-        QTest::newRow("C") << QByteArray("C") << ".";
+        dataRow("Russian", QByteArray("ru_RU.UTF-8"), ",");
+        dataRow("English", QByteArray("en_US.UTF-8"), ".");
+        dataRow("C", QByteArray("C"), ".");
     }
     void separator_follows_the_regional_settings_at_start()
     {

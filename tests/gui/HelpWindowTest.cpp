@@ -5,6 +5,7 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "shell/FontStandIn.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 #include "windows/Unit2.h"
@@ -188,14 +189,14 @@ private slots:
     {
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("letters") << QKeySequence() << "абв xyz";
-        QTest::newRow("Enter") << QKeySequence(Qt::Key_Return) << "";
-        QTest::newRow("Backspace") << QKeySequence(Qt::Key_Backspace) << "";
-        QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete) << "";
-        QTest::newRow("Tab") << QKeySequence(Qt::Key_Tab) << "";
-        QTest::newRow("cut") << QKeySequence(QKeySequence::Cut) << "";
-        QTest::newRow("paste") << QKeySequence(QKeySequence::Paste) << "";
-        QTest::newRow("undo") << QKeySequence(QKeySequence::Undo) << "";
+        dataRow("letters", QKeySequence(), "абв xyz");
+        dataRow("Enter", QKeySequence(Qt::Key_Return), "");
+        dataRow("Backspace", QKeySequence(Qt::Key_Backspace), "");
+        dataRow("Delete", QKeySequence(Qt::Key_Delete), "");
+        dataRow("Tab", QKeySequence(Qt::Key_Tab), "");
+        dataRow("cut", QKeySequence(QKeySequence::Cut), "");
+        dataRow("paste", QKeySequence(QKeySequence::Paste), "");
+        dataRow("undo", QKeySequence(QKeySequence::Undo), "");
     }
     void typing_changes_nothing()
     {
@@ -236,10 +237,10 @@ private slots:
     {
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("selected");
-        QTest::newRow("at the start") << 0 << 0;
-        QTest::newRow("in line 30") << -30 << 0;
-        QTest::newRow("at the end") << -61 << 0;
-        QTest::newRow("over a selection") << -8 << 12;
+        dataRow("at the start", 0, 0);
+        dataRow("in line 30", -30, 0);
+        dataRow("at the end", -61, 0);
+        dataRow("over a selection", -8, 12);
     }
     void esc_closes_the_window_wherever_the_caret_stands()
     {

@@ -6,6 +6,7 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 
 #include <QAction>
@@ -159,188 +160,50 @@ private slots:
         QTest::addColumn<double>("firstOperand");
 
         // The thirteen rows of the map, in order.
-        QTest::newRow("z changes the sign") << ","
-                                            << "5"
-                                            << "z"
-                                            << "-5"
-                                            << "" << 0.0;
-        QTest::newRow("z twice gives the number back") << ","
-                                                       << "2,50"
-                                                       << "zz"
-                                                       << "2,5"
-                                                       << "" << 0.0;
-        QTest::newRow("! takes the factorial") << ","
-                                               << "5"
-                                               << "!"
-                                               << "120"
-                                               << "" << 0.0;
-        QTest::newRow("digits 1 to 9") << ","
-                                       << ""
-                                       << "123456789"
-                                       << "123456789"
-                                       << "" << 0.0;
-        QTest::newRow("digit 0") << ","
-                                 << ""
-                                 << "007"
-                                 << "007"
-                                 << "" << 0.0;
-        QTest::newRow("a digit extends a result") << ","
-                                                  << "15"
-                                                  << "3"
-                                                  << "153"
-                                                  << "" << 0.0;
-        QTest::newRow("comma enters the comma") << ","
-                                                << ""
-                                                << "1,5"
-                                                << "1,5"
-                                                << "" << 0.0;
-        QTest::newRow("plus keeps the operand") << ","
-                                                << "12"
-                                                << "+"
-                                                << ""
-                                                << "+" << 12.0;
-        QTest::newRow("minus keeps the operand") << ","
-                                                 << "12"
-                                                 << "-"
-                                                 << ""
-                                                 << "-" << 12.0;
-        QTest::newRow("star keeps the operand") << ","
-                                                << "12"
-                                                << "*"
-                                                << ""
-                                                << "*" << 12.0;
-        QTest::newRow("slash keeps the operand") << ","
-                                                 << "12"
-                                                 << "/"
-                                                 << ""
-                                                 << "/" << 12.0;
-        QTest::newRow("Enter evaluates") << ","
-                                         << ""
-                                         << "12+3\r"
-                                         << "15"
-                                         << "+" << 12.0;
-        QTest::newRow("Esc clears") << ","
-                                    << "123"
-                                    << "\x1b"
-                                    << ""
-                                    << "" << 0.0;
-        QTest::newRow("caret keeps the operand") << ","
-                                                 << "2"
-                                                 << "^"
-                                                 << ""
-                                                 << "^" << 2.0;
-        QTest::newRow("percent keeps the operand") << ","
-                                                   << "120"
-                                                   << "%"
-                                                   << ""
-                                                   << "%" << 120.0;
+        dataRow("z changes the sign", ",", "5", "z", "-5", "", 0.0);
+        dataRow("z twice gives the number back", ",", "2,50", "zz", "2,5", "", 0.0);
+        dataRow("! takes the factorial", ",", "5", "!", "120", "", 0.0);
+        dataRow("digits 1 to 9", ",", "", "123456789", "123456789", "", 0.0);
+        dataRow("digit 0", ",", "", "007", "007", "", 0.0);
+        dataRow("a digit extends a result", ",", "15", "3", "153", "", 0.0);
+        dataRow("comma enters the comma", ",", "", "1,5", "1,5", "", 0.0);
+        dataRow("plus keeps the operand", ",", "12", "+", "", "+", 12.0);
+        dataRow("minus keeps the operand", ",", "12", "-", "", "-", 12.0);
+        dataRow("star keeps the operand", ",", "12", "*", "", "*", 12.0);
+        dataRow("slash keeps the operand", ",", "12", "/", "", "/", 12.0);
+        dataRow("Enter evaluates", ",", "", "12+3\r", "15", "+", 12.0);
+        dataRow("Esc clears", ",", "123", "\x1b", "", "", 0.0);
+        dataRow("caret keeps the operand", ",", "2", "^", "", "^", 2.0);
+        dataRow("percent keeps the operand", ",", "120", "%", "", "%", 120.0);
 
         // Whole calculations typed.
-        QTest::newRow("7/2 Enter") << ","
-                                   << ""
-                                   << "7/2\r"
-                                   << "3,5"
-                                   << "/" << 7.0;
-        QTest::newRow("6*7 Enter") << ","
-                                   << ""
-                                   << "6*7\r"
-                                   << "42"
-                                   << "*" << 6.0;
-        QTest::newRow("9-4 Enter") << ","
-                                   << ""
-                                   << "9-4\r"
-                                   << "5"
-                                   << "-" << 9.0;
-        QTest::newRow("2^10 Enter") << ","
-                                    << ""
-                                    << "2^10\r"
-                                    << "1024"
-                                    << "^" << 2.0;
-        QTest::newRow("120%15 Enter") << ","
-                                      << ""
-                                      << "120%15\r"
-                                      << "18"
-                                      << "%" << 120.0;
-        QTest::newRow("a result chained") << ","
-                                          << ""
-                                          << "2+3\r*4\r"
-                                          << "20"
-                                          << "*" << 5.0;
-        QTest::newRow("Esc keeps the pending operator") << ","
-                                                        << ""
-                                                        << "5+7\x1b"
-                                                           "3\r"
-                                                        << "8"
-                                                        << "+" << 5.0;
-        QTest::newRow("z on the second operand") << ","
-                                                 << ""
-                                                 << "12+3z\r"
-                                                 << "9"
-                                                 << "+" << 12.0;
-        QTest::newRow("! on the second operand") << ","
-                                                 << ""
-                                                 << "2+3!\r"
-                                                 << "8"
-                                                 << "+" << 2.0;
+        dataRow("7/2 Enter", ",", "", "7/2\r", "3,5", "/", 7.0);
+        dataRow("6*7 Enter", ",", "", "6*7\r", "42", "*", 6.0);
+        dataRow("9-4 Enter", ",", "", "9-4\r", "5", "-", 9.0);
+        dataRow("2^10 Enter", ",", "", "2^10\r", "1024", "^", 2.0);
+        dataRow("120%15 Enter", ",", "", "120%15\r", "18", "%", 120.0);
+        dataRow("a result chained", ",", "", "2+3\r*4\r", "20", "*", 5.0);
+        dataRow("Esc keeps the pending operator", ",", "",
+            "5+7\x1b"
+            "3\r",
+            "8", "+", 5.0);
+        dataRow("z on the second operand", ",", "", "12+3z\r", "9", "+", 12.0);
+        dataRow("! on the second operand", ",", "", "2+3!\r", "8", "+", 2.0);
 
         // The point key follows the decimal separator.
-        QTest::newRow("point does nothing under a comma") << ","
-                                                          << ""
-                                                          << "1.5"
-                                                          << "15"
-                                                          << "" << 0.0;
-        QTest::newRow("point enters the point under a point") << "."
-                                                              << ""
-                                                              << "1.5"
-                                                              << "1.5"
-                                                              << "" << 0.0;
-        QTest::newRow("comma enters the point under a point") << "."
-                                                              << ""
-                                                              << "1,5"
-                                                              << "1.5"
-                                                              << "" << 0.0;
-        QTest::newRow("a sum typed under a point") << "."
-                                                   << ""
-                                                   << "1.5+1\r"
-                                                   << "2.5"
-                                                   << "+" << 1.5;
+        dataRow("point does nothing under a comma", ",", "", "1.5", "15", "", 0.0);
+        dataRow("point enters the point under a point", ".", "", "1.5", "1.5", "", 0.0);
+        dataRow("comma enters the point under a point", ".", "", "1,5", "1.5", "", 0.0);
+        dataRow("a sum typed under a point", ".", "", "1.5+1\r", "2.5", "+", 1.5);
 
         // Every other character does nothing.
-        QTest::newRow("capital Z") << ","
-                                   << "5"
-                                   << "Z"
-                                   << "5"
-                                   << "" << 0.0;
-        QTest::newRow("equals sign") << ","
-                                     << ""
-                                     << "12+3="
-                                     << "3"
-                                     << "+" << 12.0;
-        QTest::newRow("Backspace") << ","
-                                   << "123"
-                                   << "\b"
-                                   << "123"
-                                   << "" << 0.0;
-        QTest::newRow("space") << ","
-                               << "12"
-                               << " "
-                               << "12"
-                               << "" << 0.0;
-        QTest::newRow("Latin letters") << ","
-                                       << "12"
-                                       << "aAeExXqQ"
-                                       << "12"
-                                       << "" << 0.0;
-        QTest::newRow("Cyrillic letters") << ","
-                                          << "12"
-                                          << "жЖяЯёЁ"
-                                          << "12"
-                                          << "" << 0.0;
-        QTest::newRow("other punctuation") << ","
-                                           << "12"
-                                           << "()[]#&'\"<>?;:_~|@$"
-                                           << "12"
-                                           << "" << 0.0;
+        dataRow("capital Z", ",", "5", "Z", "5", "", 0.0);
+        dataRow("equals sign", ",", "", "12+3=", "3", "+", 12.0);
+        dataRow("Backspace", ",", "123", "\b", "123", "", 0.0);
+        dataRow("space", ",", "12", " ", "12", "", 0.0);
+        dataRow("Latin letters", ",", "12", "aAeExXqQ", "12", "", 0.0);
+        dataRow("Cyrillic letters", ",", "12", "жЖяЯёЁ", "12", "", 0.0);
+        dataRow("other punctuation", ",", "12", "()[]#&'\"<>?;:_~|@$", "12", "", 0.0);
     }
     void the_key_map_runs_the_command_of_each_character()
     {
@@ -381,34 +244,10 @@ private slots:
         QTest::addColumn<QString>("afterSpace");
         QTest::addColumn<QString>("wayBack");
         QTest::addColumn<QString>("afterTyping2");
-        QTest::newRow("5, back by a click on the display") << "BitBtn5"
-                                                           << ""
-                                                           << "5"
-                                                           << "55"
-                                                           << "555"
-                                                           << "click"
-                                                           << "5552";
-        QTest::newRow("sign change, back by Tab") << "BitBtn20"
-                                                  << "5"
-                                                  << "-5"
-                                                  << "5"
-                                                  << "-5"
-                                                  << "tab"
-                                                  << "-52";
-        QTest::newRow("1, back by Shift+Tab") << "BitBtn1"
-                                              << ""
-                                              << "1"
-                                              << "11"
-                                              << "111"
-                                              << "backtab"
-                                              << "1112";
-        QTest::newRow("clear, back by a click on the display") << "BitBtn17"
-                                                               << "7"
-                                                               << ""
-                                                               << ""
-                                                               << ""
-                                                               << "click"
-                                                               << "2";
+        dataRow("5, back by a click on the display", "BitBtn5", "", "5", "55", "555", "click", "5552");
+        dataRow("sign change, back by Tab", "BitBtn20", "5", "-5", "5", "-5", "tab", "-52");
+        dataRow("1, back by Shift+Tab", "BitBtn1", "", "1", "11", "111", "backtab", "1112");
+        dataRow("clear, back by a click on the display", "BitBtn17", "7", "", "", "", "click", "2");
     }
     void after_a_click_on_a_button_the_keys_go_to_that_button()
     {
@@ -608,14 +447,10 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<int>("repeats");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a digit") << ""
-                                 << "5" << 3 << "5555";
-        QTest::newRow("Enter repeats the addition") << "12+3"
-                                                    << "\r" << 2 << "39"; // 15, 27, 39
-        QTest::newRow("z three times") << "5"
-                                       << "z" << 2 << "-5";
-        QTest::newRow("a key that does nothing") << "7"
-                                                 << "Z" << 4 << "7";
+        dataRow("a digit", "", "5", 3, "5555");
+        dataRow("Enter repeats the addition", "12+3", "\r", 2, "39"); // 15, 27, 39
+        dataRow("z three times", "5", "z", 2, "-5");
+        dataRow("a key that does nothing", "7", "Z", 4, "7");
     }
     void a_held_key_repeats_its_command()
     {
@@ -641,42 +476,19 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("displayAfter");
         const QKeySequence typed;
-        QTest::newRow("+ on a word") << "Ошибка" << typed << "+"
-                                     << "'Ошибка' is not a valid floating point value."
-                                     << "Ошибка";
-        QTest::newRow("Enter on a word") << "Edit2" << typed << "\r"
-                                         << "'Edit2' is not a valid floating point value."
-                                         << "Edit2";
-        QTest::newRow("z on an empty display") << "" << typed << "z"
-                                               << "'' is not a valid floating point value."
-                                               << "";
-        QTest::newRow("z beyond the double range") << "1E400" << typed << "z"
-                                                   << "Floating point overflow."
-                                                   << "1E400";
-        QTest::newRow("! of a fraction") << "2,5" << typed << "!"
-                                         << "'2,5' is not a valid integer value."
-                                         << "2,5";
-        QTest::newRow("! of a negative count") << "-3" << typed << "!"
-                                               << "Invalid floating point operation."
-                                               << "-3";
-        QTest::newRow("! of 171") << "171" << typed << "!"
-                                  << "Floating point overflow."
-                                  << "171";
-        QTest::newRow("division by zero from Enter") << "" << typed << "5/0\r"
-                                                     << "Floating point division by zero."
-                                                     << "0";
-        QTest::newRow("F2 of a negative number") << "-4" << QKeySequence(Qt::Key_F2) << ""
-                                                 << "Invalid floating point operation."
-                                                 << "";
-        QTest::newRow("F11 of 90") << "90" << QKeySequence(Qt::Key_F11) << ""
-                                   << "Floating point division by zero."
-                                   << "90";
-        QTest::newRow("F12 of 0") << "0" << QKeySequence(Qt::Key_F12) << ""
-                                  << "Floating point division by zero."
-                                  << "0";
-        QTest::newRow("Shift+F9 of 2") << "2" << QKeySequence(Qt::SHIFT | Qt::Key_F9) << ""
-                                       << "Invalid floating point operation."
-                                       << "2";
+        dataRow("+ on a word", "Ошибка", typed, "+", "'Ошибка' is not a valid floating point value.", "Ошибка");
+        dataRow("Enter on a word", "Edit2", typed, "\r", "'Edit2' is not a valid floating point value.", "Edit2");
+        dataRow("z on an empty display", "", typed, "z", "'' is not a valid floating point value.", "");
+        dataRow("z beyond the double range", "1E400", typed, "z", "Floating point overflow.", "1E400");
+        dataRow("! of a fraction", "2,5", typed, "!", "'2,5' is not a valid integer value.", "2,5");
+        dataRow("! of a negative count", "-3", typed, "!", "Invalid floating point operation.", "-3");
+        dataRow("! of 171", "171", typed, "!", "Floating point overflow.", "171");
+        dataRow("division by zero from Enter", "", typed, "5/0\r", "Floating point division by zero.", "0");
+        dataRow("F2 of a negative number", "-4", QKeySequence(Qt::Key_F2), "", "Invalid floating point operation.", "");
+        dataRow("F11 of 90", "90", QKeySequence(Qt::Key_F11), "", "Floating point division by zero.", "90");
+        dataRow("F12 of 0", "0", QKeySequence(Qt::Key_F12), "", "Floating point division by zero.", "0");
+        dataRow(
+            "Shift+F9 of 2", "2", QKeySequence(Qt::SHIFT | Qt::Key_F9), "", "Invalid floating point operation.", "2");
     }
     void a_key_whose_command_faults_shows_one_box_and_leaves_the_display()
     {

@@ -9,6 +9,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "shell/ErrorBox.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 
 #include <QAction>
@@ -83,14 +84,10 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("+") << "BitBtn12"
-                           << "floating point";
-        QTest::newRow("=") << "BitBtn16"
-                           << "floating point";
-        QTest::newRow("square root") << "N4"
-                                     << "floating point";
-        QTest::newRow("factorial") << "N11"
-                                   << "integer";
+        dataRow("+", "BitBtn12", "floating point");
+        dataRow("=", "BitBtn16", "floating point");
+        dataRow("square root", "N4", "floating point");
+        dataRow("factorial", "N11", "integer");
     }
     void a_command_on_it_gives_one_short_box_and_changes_nothing()
     {

@@ -6,6 +6,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "shell/FontStandIn.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -177,11 +178,11 @@ private slots:
         };
         for (const Row& row : rows) {
             const bool display = QByteArray(row.name) == "Edit1";
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << QString::fromUtf8(row.caption)
-                                    << (row.digit        ? 32
-                                               : display ? 27
-                                                         : 11)
-                                    << (row.digit ? red : black);
+            dataRow(row.name, QString::fromLatin1(row.name), row.geometry, QString::fromUtf8(row.caption),
+                (row.digit        ? 32
+                        : display ? 27
+                                  : 11),
+                (row.digit ? red : black));
         }
     }
     void controls_stand_where_the_form_puts_them()
@@ -272,8 +273,8 @@ private slots:
             {"N21", "Справка/Руководство пользователя", "F1"},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromUtf8(row.path)
-                                    << QKeySequence(QString::fromLatin1(row.shortcut));
+            dataRow(row.name, QString::fromLatin1(row.name), QString::fromUtf8(row.path),
+                QKeySequence(QString::fromLatin1(row.shortcut)));
     }
     void menu_holds_every_item_with_its_caption_and_shortcut()
     {
@@ -320,17 +321,17 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("12,5") << "" << QStringList{"BitBtn1", "BitBtn2", "BitBtn11", "BitBtn5"} << "12,5";
-        QTest::newRow(",5") << "" << QStringList{"BitBtn11", "BitBtn5"} << ",5";
-        QTest::newRow("007") << "" << QStringList{"BitBtn10", "BitBtn10", "BitBtn7"} << "007";
-        QTest::newRow("two commas") << "" << QStringList{"BitBtn1", "BitBtn11", "BitBtn11"} << "1,,";
-        QTest::newRow("every digit") << ""
-                                     << QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                                            "BitBtn7", "BitBtn8", "BitBtn9", "BitBtn10"}
-                                     << "1234567890";
-        QTest::newRow("a result is extended") << "15" << QStringList{"BitBtn3"} << "153";
-        QTest::newRow("after a word") << "Ошибка" << QStringList{"BitBtn5"} << "Ошибка5";
-        QTest::newRow("after two roots") << "-2 -3" << QStringList{"BitBtn1"} << "-2 -31";
+        dataRow("12,5", "", QStringList{"BitBtn1", "BitBtn2", "BitBtn11", "BitBtn5"}, "12,5");
+        dataRow(",5", "", QStringList{"BitBtn11", "BitBtn5"}, ",5");
+        dataRow("007", "", QStringList{"BitBtn10", "BitBtn10", "BitBtn7"}, "007");
+        dataRow("two commas", "", QStringList{"BitBtn1", "BitBtn11", "BitBtn11"}, "1,,");
+        dataRow("every digit", "",
+            QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn8",
+                "BitBtn9", "BitBtn10"},
+            "1234567890");
+        dataRow("a result is extended", "15", QStringList{"BitBtn3"}, "153");
+        dataRow("after a word", "Ошибка", QStringList{"BitBtn5"}, "Ошибка5");
+        dataRow("after two roots", "-2 -3", QStringList{"BitBtn1"}, "-2 -31");
     }
     void digit_and_comma_entry_appends_as_typed()
     {
@@ -381,12 +382,9 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
-        QTest::newRow("quadratic") << "N5"
-                                   << "Form4";
-        QTest::newRow("number systems") << "N16"
-                                        << "Form3";
-        QTest::newRow("guide") << "N21"
-                               << "Form2";
+        dataRow("quadratic", "N5", "Form4");
+        dataRow("number systems", "N16", "Form3");
+        dataRow("guide", "N21", "Form2");
     }
     void menu_commands_show_the_windows()
     {
@@ -416,12 +414,11 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("Form2") << "Form2" << QStringLiteral("Справка \"Лорвен' Версия Beta 2.0.3") << QSize(696, 480)
-                               << QApplication::palette().color(QPalette::Window);
-        QTest::newRow("Form3") << "Form3" << QStringLiteral("Перевод числа с десятичной системы в двоичную")
-                               << QSize(696, 480) << QApplication::palette().color(QPalette::Window);
-        QTest::newRow("Form4") << "Form4" << QStringLiteral("Решение квадратных уравнений") << QSize(544, 375)
-                               << QColor(0, 255, 255);
+        dataRow("Form2", "Form2", QStringLiteral("Справка \"Лорвен' Версия Beta 2.0.3"), QSize(696, 480),
+            QApplication::palette().color(QPalette::Window));
+        dataRow("Form3", "Form3", QStringLiteral("Перевод числа с десятичной системы в двоичную"), QSize(696, 480),
+            QApplication::palette().color(QPalette::Window));
+        dataRow("Form4", "Form4", QStringLiteral("Решение квадратных уравнений"), QSize(544, 375), QColor(0, 255, 255));
     }
     void auxiliary_windows_have_their_caption_place_and_size()
     {
@@ -474,8 +471,8 @@ private slots:
     void closing_the_main_window_ends_the_program_with_status_zero_data()
     {
         QTest::addColumn<bool>("throughMenu");
-        QTest::newRow("close box") << false;
-        QTest::newRow("выход") << true;
+        dataRow("close box", false);
+        dataRow("выход", true);
     }
     void closing_the_main_window_ends_the_program_with_status_zero()
     {

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "shell/ErrorBox.h"
 #include "shell/FontStandIn.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit4.h"
 #include "windows/Unit4.h"
@@ -139,67 +140,22 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("1 5 6") << "1"
-                               << "5"
-                               << "6"
-                               << "-2 -3";
-        QTest::newRow("1 -3 2") << "1"
-                                << "-3"
-                                << "2"
-                                << "2 1";
-        QTest::newRow("2 -3 1") << "2"
-                                << "-3"
-                                << "1"
-                                << "1 0,5";
-        QTest::newRow("2 5 2") << "2"
-                               << "5"
-                               << "2"
-                               << "-0,5 -2";
-        QTest::newRow("-1 -5 -6") << "-1"
-                                  << "-5"
-                                  << "-6"
-                                  << "-3 -2";
-        QTest::newRow("3 -7 2") << "3"
-                                << "-7"
-                                << "2"
-                                << "2 0,333333333333333";
-        QTest::newRow("1 0 -2") << "1"
-                                << "0"
-                                << "-2"
-                                << "1,4142135623731 -1,4142135623731";
-        QTest::newRow("0,5 -1,5 1") << "0,5"
-                                    << "-1,5"
-                                    << "1"
-                                    << "2 1";
-        QTest::newRow("1 1 0") << "1"
-                               << "1"
-                               << "0"
-                               << "0 -1";
-        QTest::newRow("1 -2 1") << "1"
-                                << "-2"
-                                << "1"
-                                << "1";
-        QTest::newRow("4 4 1") << "4"
-                               << "4"
-                               << "1"
-                               << "-0,5";
-        QTest::newRow("1 0 0") << "1"
-                               << "0"
-                               << "0"
-                               << "0";
-        QTest::newRow("1 0 1") << "1"
-                               << "0"
-                               << "1"
-                               << "Данное уравнение не имеет решения";
+        dataRow("1 5 6", "1", "5", "6", "-2 -3");
+        dataRow("1 -3 2", "1", "-3", "2", "2 1");
+        dataRow("2 -3 1", "2", "-3", "1", "1 0,5");
+        dataRow("2 5 2", "2", "5", "2", "-0,5 -2");
+        dataRow("-1 -5 -6", "-1", "-5", "-6", "-3 -2");
+        dataRow("3 -7 2", "3", "-7", "2", "2 0,333333333333333");
+        dataRow("1 0 -2", "1", "0", "-2", "1,4142135623731 -1,4142135623731");
+        dataRow("0,5 -1,5 1", "0,5", "-1,5", "1", "2 1");
+        dataRow("1 1 0", "1", "1", "0", "0 -1");
+        dataRow("1 -2 1", "1", "-2", "1", "1");
+        dataRow("4 4 1", "4", "4", "1", "-0,5");
+        dataRow("1 0 0", "1", "0", "0", "0");
+        dataRow("1 0 1", "1", "0", "1", "Данное уравнение не имеет решения");
         // Roots right to 15 digits where −B ± √D cancels.
-        QTest::newRow("1 1E8 1") << "1"
-                                 << "1E8"
-                                 << "1"
-                                 << "-1E-8 -100000000";
-        QTest::newRow("1 0,1 0,0025") << "1"
-                                      << "0,1"
-                                      << "0,0025"
-                                      << "-0,0499999995251168 -0,0500000004748832";
+        dataRow("1 1E8 1", "1", "1E8", "1", "-1E-8 -100000000");
+        dataRow("1 0,1 0,0025", "1", "0,1", "0,0025", "-0,0499999995251168 -0,0500000004748832");
     }
     void the_button_writes_the_roots_into_the_main_display()
     {
@@ -228,46 +184,16 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty fields") << ""
-                                      << ""
-                                      << ""
-                                      << "'' is not a valid floating point value.";
-        QTest::newRow("B empty, C not read") << "1"
-                                             << ""
-                                             << "zzz"
-                                             << "'' is not a valid floating point value.";
-        QTest::newRow("A a word") << "Edit1"
-                                  << "5"
-                                  << "6"
-                                  << "'Edit1' is not a valid floating point value.";
-        QTest::newRow("C with a point") << "1"
-                                        << "5"
-                                        << "6.5"
-                                        << "'6.5' is not a valid floating point value.";
-        QTest::newRow("A beyond the double range") << "1E400"
-                                                   << "x"
-                                                   << "y"
-                                                   << "Floating point overflow.";
-        QTest::newRow("D beyond the double range") << "1"
-                                                   << "1E200"
-                                                   << "1"
-                                                   << "Floating point overflow.";
-        QTest::newRow("a root beyond the double range") << "1E-310"
-                                                        << "1"
-                                                        << "0"
-                                                        << "Floating point overflow.";
-        QTest::newRow("A 0, dividend 0") << "0"
-                                         << "5"
-                                         << "6"
-                                         << "Invalid floating point operation.";
-        QTest::newRow("A 0, B 0") << "0"
-                                  << "0"
-                                  << "6"
-                                  << "Invalid floating point operation.";
-        QTest::newRow("A 0, dividend 10") << "0"
-                                          << "-5"
-                                          << "6"
-                                          << "Floating point division by zero.";
+        dataRow("empty fields", "", "", "", "'' is not a valid floating point value.");
+        dataRow("B empty, C not read", "1", "", "zzz", "'' is not a valid floating point value.");
+        dataRow("A a word", "Edit1", "5", "6", "'Edit1' is not a valid floating point value.");
+        dataRow("C with a point", "1", "5", "6.5", "'6.5' is not a valid floating point value.");
+        dataRow("A beyond the double range", "1E400", "x", "y", "Floating point overflow.");
+        dataRow("D beyond the double range", "1", "1E200", "1", "Floating point overflow.");
+        dataRow("a root beyond the double range", "1E-310", "1", "0", "Floating point overflow.");
+        dataRow("A 0, dividend 0", "0", "5", "6", "Invalid floating point operation.");
+        dataRow("A 0, B 0", "0", "0", "6", "Invalid floating point operation.");
+        dataRow("A 0, dividend 10", "0", "-5", "6", "Floating point division by zero.");
     }
     void a_fault_leaves_the_display_the_fields_and_the_registers()
     {
@@ -300,12 +226,12 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return);
-        QTest::newRow("Enter in A") << "Edit1" << int(Qt::Key_Return);
-        QTest::newRow("Enter in B") << "Edit2" << int(Qt::Key_Return);
-        QTest::newRow("Enter in C") << "Edit3" << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter in C") << "Edit3" << int(Qt::Key_Enter);
-        QTest::newRow("Space on the button") << "Button1" << int(Qt::Key_Space);
+        dataRow("Enter on the button", "Button1", int(Qt::Key_Return));
+        dataRow("Enter in A", "Edit1", int(Qt::Key_Return));
+        dataRow("Enter in B", "Edit2", int(Qt::Key_Return));
+        dataRow("Enter in C", "Edit3", int(Qt::Key_Return));
+        dataRow("keypad Enter in C", "Edit3", int(Qt::Key_Enter));
+        dataRow("Space on the button", "Button1", int(Qt::Key_Space));
     }
     void enter_in_any_control_computes_once()
     {
@@ -398,12 +324,8 @@ private slots:
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one root") << "1"
-                                  << "1"
-                                  << "";
-        QTest::newRow("two roots") << "0"
-                                   << "2 0"
-                                   << "'2 0' is not a valid floating point value.";
+        dataRow("one root", "1", "1", "");
+        dataRow("two roots", "0", "2 0", "'2 0' is not a valid floating point value.");
     }
     void the_main_window_reads_a_single_root_as_a_number_and_two_roots_as_text()
     {

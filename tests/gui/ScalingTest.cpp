@@ -15,6 +15,7 @@
 #include "app/Translations.h"
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit4.h"
 #include "windows/Unit2.h"
@@ -233,7 +234,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const QString& name : atScaleOne.keys())
-            QTest::newRow(qPrintable(name)) << name;
+            dataRow(qPrintable(name), name);
     }
     void windows_and_controls_keep_their_logical_geometry()
     {
@@ -248,7 +249,7 @@ private slots:
         QTest::addColumn<QString>("name");
         for (auto it = atScaleOne.begin(); it != atScaleOne.end(); ++it)
             if (it.value().visible && it.key().contains(u'/'))
-                QTest::newRow(qPrintable(it.key())) << it.key();
+                dataRow(qPrintable(it.key()), it.key());
     }
     void text_fits_as_well_as_at_scale_one()
     {
@@ -289,24 +290,15 @@ private slots:
         QTest::addColumn<QString>("controlName"); // empty: the window's own surface
         QTest::addColumn<QPoint>("point"); // logical, inside the control
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("main window surface") << "Form1"
-                                             << "centralwidget" << QPoint(500, 150) << QColor(0, 0, 255);
-        QTest::newRow("main window below the keys") << "Form1"
-                                                    << "centralwidget" << QPoint(10, 340) << QColor(0, 0, 255);
-        QTest::newRow("display") << "Form1"
-                                 << "Edit1" << QPoint(248, 20) << QColor(0, 128, 0);
-        QTest::newRow("display left end") << "Form1"
-                                          << "Edit1" << QPoint(4, 20) << QColor(0, 128, 0);
-        QTest::newRow("quadratic window surface") << "Form4"
-                                                  << "centralwidget" << QPoint(400, 300) << QColor(0, 255, 255);
-        QTest::newRow("quadratic window corner") << "Form4"
-                                                 << "centralwidget" << QPoint(5, 5) << QColor(0, 255, 255);
+        dataRow("main window surface", "Form1", "centralwidget", QPoint(500, 150), QColor(0, 0, 255));
+        dataRow("main window below the keys", "Form1", "centralwidget", QPoint(10, 340), QColor(0, 0, 255));
+        dataRow("display", "Form1", "Edit1", QPoint(248, 20), QColor(0, 128, 0));
+        dataRow("display left end", "Form1", "Edit1", QPoint(4, 20), QColor(0, 128, 0));
+        dataRow("quadratic window surface", "Form4", "centralwidget", QPoint(400, 300), QColor(0, 255, 255));
+        dataRow("quadratic window corner", "Form4", "centralwidget", QPoint(5, 5), QColor(0, 255, 255));
         const QColor window = QApplication::palette().color(QPalette::Window);
-        QTest::newRow("binary window surface") << "Form3"
-                                               << "centralwidget" << QPoint(600, 400) << window;
-        QTest::newRow("coefficient field")
-            << "Form4"
-            << "Edit1" << QPoint(60, 10) << QApplication::palette().color(QPalette::Base);
+        dataRow("binary window surface", "Form3", "centralwidget", QPoint(600, 400), window);
+        dataRow("coefficient field", "Form4", "Edit1", QPoint(60, 10), QApplication::palette().color(QPalette::Base));
     }
     void pictures_show_the_colours_at_the_scaled_positions()
     {
@@ -330,7 +322,7 @@ private slots:
     {
         QTest::addColumn<QString>("userLanguage");
         for (const char* language : {"en-US", "uk-UA", "de-DE", "fr-FR", "es-ES", "pl-PL", "pt-BR"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+            dataRow(language, QString::fromLatin1(language));
     }
     void every_language_fits_where_russian_does()
     {
@@ -382,7 +374,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (int i = 1; i <= 10; ++i)
-            QTest::newRow(qPrintable(QStringLiteral("BitBtn%1").arg(i))) << QStringLiteral("BitBtn%1").arg(i);
+            dataRow(qPrintable(QStringLiteral("BitBtn%1").arg(i)), QStringLiteral("BitBtn%1").arg(i));
     }
     void digits_are_drawn_red_inside_their_scaled_buttons()
     {

@@ -4,6 +4,7 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit4.h"
 #include "windows/Unit2.h"
@@ -68,12 +69,9 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
-        QTest::newRow("quadratic (N5)") << "N5"
-                                        << "Form4";
-        QTest::newRow("number systems (N16)") << "N16"
-                                              << "Form3";
-        QTest::newRow("guide (N21)") << "N21"
-                                     << "Form2";
+        dataRow("quadratic (N5)", "N5", "Form4");
+        dataRow("number systems (N16)", "N16", "Form3");
+        dataRow("guide (N21)", "N21", "Form2");
     }
     void the_other_windows_come_when_the_menu_first_shows_one()
     {

@@ -11,6 +11,7 @@
 #include "app/Translations.h"
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
+#include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 #include "ui_Unit4.h"
@@ -356,22 +357,22 @@ private slots:
         QTest::addColumn<QStringList>("uiLanguages");
         QTest::addColumn<QString>("expected");
         // Translated into English, German and Brazilian Portuguese, say.
-        QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
-        QTest::newRow("Ukrainian, then Russian") << QStringList{"uk", "uk-Cyrl-UA", "ru", "ru-RU"} << "ru";
-        QTest::newRow("Ukrainian, then German") << QStringList{"uk", "de"} << "de";
-        QTest::newRow("German before Russian") << QStringList{"de", "ru"} << "de";
-        QTest::newRow("Russian before German") << QStringList{"ru_RU", "de"} << "ru";
-        QTest::newRow("Ukrainian only") << QStringList{"uk-UA"} << "en";
-        QTest::newRow("French, then English") << QStringList{"fr-FR", "en-US"} << "en";
-        QTest::newRow("an unknown code, then Russian") << QStringList{"xx-YY", "ru"} << "ru";
-        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
-        QTest::newRow("Brazilian Portuguese, POSIX name") << QStringList{"pt_BR.UTF-8"} << "pt_BR";
-        QTest::newRow("Brazilian Portuguese with its script") << QStringList{"pt-Latn-BR"} << "pt_BR";
-        QTest::newRow("European Portuguese") << QStringList{"pt-PT", "pt"} << "en";
-        QTest::newRow("European Portuguese, then German") << QStringList{"pt-PT", "pt", "de"} << "de";
-        QTest::newRow("C") << QStringList{"C"} << "ru";
-        QTest::newRow("POSIX") << QStringList{"POSIX"} << "ru";
-        QTest::newRow("none") << QStringList{} << "en";
+        dataRow("German", QStringList{"de-DE", "de-Latn-DE", "de"}, "de");
+        dataRow("Ukrainian, then Russian", QStringList{"uk", "uk-Cyrl-UA", "ru", "ru-RU"}, "ru");
+        dataRow("Ukrainian, then German", QStringList{"uk", "de"}, "de");
+        dataRow("German before Russian", QStringList{"de", "ru"}, "de");
+        dataRow("Russian before German", QStringList{"ru_RU", "de"}, "ru");
+        dataRow("Ukrainian only", QStringList{"uk-UA"}, "en");
+        dataRow("French, then English", QStringList{"fr-FR", "en-US"}, "en");
+        dataRow("an unknown code, then Russian", QStringList{"xx-YY", "ru"}, "ru");
+        dataRow("Brazilian Portuguese", QStringList{"pt-BR", "pt"}, "pt_BR");
+        dataRow("Brazilian Portuguese, POSIX name", QStringList{"pt_BR.UTF-8"}, "pt_BR");
+        dataRow("Brazilian Portuguese with its script", QStringList{"pt-Latn-BR"}, "pt_BR");
+        dataRow("European Portuguese", QStringList{"pt-PT", "pt"}, "en");
+        dataRow("European Portuguese, then German", QStringList{"pt-PT", "pt", "de"}, "de");
+        dataRow("C", QStringList{"C"}, "ru");
+        dataRow("POSIX", QStringList{"POSIX"}, "ru");
+        dataRow("none", QStringList{}, "en");
     }
     void the_first_language_that_is_russian_or_translated_wins()
     {
@@ -387,7 +388,7 @@ private slots:
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("language");
         auto row = [](const char* name, QStringList settings, const char* language) {
-            QTest::newRow(name) << settings << QString::fromLatin1(language);
+            dataRow(name, settings, QString::fromLatin1(language));
         };
         row("nothing set", {"", "", "", ""}, "ru");
         row("LANG=C", {"", "", "", "C"}, "ru");
@@ -459,7 +460,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("userLanguage");
         for (const auto& [language, userLanguage] : translatedLanguageNames)
-            QTest::newRow(qPrintable(language)) << language << userLanguage;
+            dataRow(qPrintable(language), language, userLanguage);
     }
     void every_text_is_the_catalogues()
     {
@@ -667,9 +668,9 @@ private slots:
     void every_language_keeps_the_colours_and_fonts_data()
     {
         QTest::addColumn<QStringList>("languages");
-        QTest::newRow("ru-RU") << QStringList{QStringLiteral("ru-RU")};
-        QTest::newRow("en-US") << QStringList{QStringLiteral("en-US")};
-        QTest::newRow("C") << QStringList{QStringLiteral("C")};
+        dataRow("ru-RU", QStringList{QStringLiteral("ru-RU")});
+        dataRow("en-US", QStringList{QStringLiteral("en-US")});
+        dataRow("C", QStringList{QStringLiteral("C")});
     }
     void every_language_keeps_the_colours_and_fonts()
     {

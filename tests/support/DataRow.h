@@ -9,8 +9,7 @@
 
 #include <QTest>
 
-template<typename... Values>
-void dataRow(const char* name, const Values&... values)
+template <typename... Values> void dataRow(const char* name, const Values&... values)
 {
     (QTest::newRow(name) << ... << values);
 }
