@@ -30,7 +30,7 @@ done
 if ((${#steps[@]} == 0)); then
     steps=(release fuzz)
     [ "${LORVEN_SKIP_SANITIZERS:-0}" = 1 ] || steps+=(asan)
-    # steps+=(debian13) (not yet in the full run)
+    steps+=(debian13) # as root; elsewhere it says in one line that it cannot run
 fi
 
 scripts/setup.sh python3 pulseaudio pulseaudio-utils sound-theme-freedesktop locales qalc xvfb xauth desktop-file-utils appstream dpkg-dev file \
