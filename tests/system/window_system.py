@@ -399,7 +399,10 @@ default_floating_border none
         subprocess.run(["glib-compile-schemas", schemas], check=True)
         self.env.update(GSETTINGS_SCHEMA_DIR=schemas, GSETTINGS_BACKEND="memory")
         # Its log says where it places each window, the size it allows it, and which window it gives the
-        # keyboard to (MutterLog reads it); the program does not inherit the setting.
+        # keyboard to (compositor_test.py's MutterPlaces reads it). Without GNOME Shell, mutter's default
+        # plugin grows each new window from nothing over 250 ms, and a click in that time (on OK, right
+        # after the box appears: quicker than a hand) goes past it: its test switch turns that off. The
+        # program inherits neither setting.
         mutter = self.spawn("mutter", ["mutter", "--headless", "--wayland", "--no-x11",
                                        "--virtual-monitor", f"{self.screen[0]}x{self.screen[1]}"],
                             env=dict(self.env, MUTTER_DEBUG="placement,geometry,focus",
