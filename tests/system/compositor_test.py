@@ -21,8 +21,7 @@ Run as root, everything runs under the unprivileged user nobody (sway refuses ro
 folder of its own. Exit status 0 when every case passed; 77 when the window system is not installed
 (mutter: `apt-get install --no-install-recommends mutter`). --count sets the tries of the counted case
 (mutter only: it reads where mutter places the box from mutter's log); --verbose prints every key and
-click sent;
---activation urgent makes sway refuse every activation request, as its default does.
+click sent; --activation urgent makes sway refuse every activation request, as its default does.
 """
 
 import argparse
