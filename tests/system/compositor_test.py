@@ -3,7 +3,7 @@
 (X11), and on mutter headless (GNOME's compositor).
 
     compositor_test.py --program LORVEN --platform wayland|xcb|mutter [--input VIRTUAL_INPUT] [--repeat N]
-                       [--verbose] [CASE...]
+                       [--count N] [--verbose] [CASE...]
 
 Starts the window system with a private session bus and its accessibility bus, one virtual keyboard and
 pointer for the whole run (window_system.py), then the program, and drives it as a user does: keys,
@@ -19,8 +19,9 @@ a click on the box's OK button must close it, which fixes where each window's co
 
 Run as root, everything runs under the unprivileged user nobody (sway refuses root), in a temporary
 folder of its own. Exit status 0 when every case passed; 77 when the window system is not installed
-(mutter: `apt-get install --no-install-recommends mutter`). --verbose prints every key and click sent;
---activation urgent makes sway refuse every activation request, as its default does.
+(mutter: `apt-get install --no-install-recommends mutter`). --count sets the tries of the counted case
+(mutter only: it reads where mutter places the box from mutter's log); --verbose prints every key and
+click sent; --activation urgent makes sway refuse every activation request, as its default does.
 """
 
 import argparse
@@ -66,6 +67,10 @@ def inside(point, area):
 class SwayPlaces:
     """sway: its window tree gives each window's place and which one has the keyboard."""
 
+    # Whether the window system logs where it places each window and the size it allows it
+    # (placement_and_focus_are_counted).
+    logs_placement = False
+
     # With focus_on_window_activation smart, sway hands the activation back to the box every time.
     box_always_comes_back = True
     # What the window manager itself reports; tests on the other systems rely on the program alone.
@@ -100,6 +105,10 @@ class SwayPlaces:
 
     def where(self):
         return f"the compositor: {self.s.sway_windows()}"
+
+    def keyboard_left_the_box(self):
+        """Waits, where the window system keeps its own account, until it has taken the keyboard from
+        the closed box (sway's tree: keyboard_on, already)."""
 
     def close_main_window(self):
         result = subprocess.run(["swaymsg", f'[title="^{MAIN_TITLE_PREFIX}"] kill'], env=self.s.env,
@@ -153,11 +162,70 @@ class MutterPlaces(X11Places):
     # A click on the main window makes it active for a moment only, too short to see by polling: the
     # window:activate events of the accessibility bus show that the click landed.
     click_reports_the_main_window_active = True
+    logs_placement = True
+
+    # Mutter's log (MUTTER_DEBUG=placement,geometry,focus). Mutter 43 writes "W1" and "x,y +w,h",
+    # mutter 48 "W1 (title)" and "x,y wxh".
+    CONSTRAINING = re.compile(r"Constraining (W\d+)( \(.*\))? in move from \S+ (\d+)x(\d+) to")
+    PLACING = re.compile(r"Placing window (W\d+)")
+    PLACED = re.compile(r"info->current is (-?\d+),(-?\d+) \+?(\d+)[,x](\d+) after constrain_partially_onscreen")
+    FOCUS = re.compile(r"\* Focus --> (W\d+)")
 
     def __init__(self, session, reader):
         super().__init__(session, reader)
         self.frame = None  # what mutter draws around a window's content: left, top, right, bottom
         self.box_origin = None  # where the box's content starts on the screen
+        self.followed = 0  # how far keyboard_left_the_box has read mutter's log
+        self.last_placed = self.last_focused = None  # mutter's names of windows, "W3"
+        self.marked = 0  # where placement() starts reading mutter's log
+
+    # --- mutter's log
+
+    def log_lines(self, offset):
+        """The whole lines of mutter's log from offset, and the offset after them."""
+        with open(self.s.logs["mutter"], "rb") as file:
+            file.seek(offset)
+            data = file.read()
+        data = data[:data.rfind(b"\n") + 1]
+        return data.decode(errors="replace").splitlines(), offset + len(data)
+
+    def keyboard_left_the_box(self):
+        """Waits until the window mutter last gave the keyboard to, as it logs, is not the closed box (the
+        window it placed last). Mutter reads the program's closing of the box after the keys that reach it
+        through the remote-desktop interface, under load tens of milliseconds later, and a key sent in
+        between goes to the box the program has already destroyed. A hand is not that quick."""
+        def moved():
+            lines, self.followed = self.log_lines(self.followed)
+            for line in lines:
+                if match := self.PLACING.search(line):
+                    self.last_placed = match.group(1)
+                elif match := self.FOCUS.search(line):
+                    self.last_focused = match.group(1)
+            return self.last_placed and self.last_focused and self.last_focused != self.last_placed
+
+        try:
+            self.s.wait_for("mutter to give the keyboard to another window after the box", moved)
+        except Failure:
+            raise Failure(f"mutter did not take the keyboard from the closed box ({self.last_focused});"
+                          f" {self.where()}")
+
+    def mark_placement(self):
+        self.marked = os.path.getsize(self.s.logs["mutter"])
+
+    def placement(self):
+        """Where mutter placed the window it placed first since mark_placement(), as it logs: (its
+        window's place and the size mutter allows it, (x, y, width, height), or None; the size the window
+        asked for last before, (width, height), or None). Marks the log's end for the next."""
+        lines, self.marked = self.log_lines(self.marked)
+        window, own, placing = None, None, None
+        for line in lines:
+            if match := self.CONSTRAINING.search(line):
+                window, own = match.group(1), (int(match.group(3)), int(match.group(4)))
+            elif (match := self.PLACING.search(line)) and match.group(1) == window:
+                placing = window
+            elif placing and (match := self.PLACED.search(line)):
+                return tuple(int(group) for group in match.groups()), own
+        return None, own
 
     def size(self, window):
         box = Reader.extents(window, relative_to_window=True)
@@ -192,7 +260,8 @@ class MutterPlaces(X11Places):
 
     def where(self):
         activated = [name for kind, _, _, name in self.a.events if kind == "window:activate"]
-        return f"mutter: the windows activated last {activated[-4:]}"
+        return (f"mutter: the windows activated last {activated[-4:]}, the keyboard last given to"
+                f" {self.last_focused}, the window placed last {self.last_placed}")
 
     def prepare(self, cases):
         """Clicks the key 7 of the main window for each likely frame until the display shows 7, then the
@@ -220,6 +289,7 @@ class MutterPlaces(X11Places):
         # main window (mutter 43); else somewhere on the main window's middle line (mutter 48 puts it a
         # little above the middle), tried from the middle outwards a few pixels less than the button's
         # height apart.
+        self.mark_placement()
         box = cases.open_box()
         ok = cases.ok_button(box)
         area = self.content_rect(main)
@@ -239,6 +309,12 @@ class MutterPlaces(X11Places):
                 continue
         else:
             raise Failure(f"no click reached the box's OK button; {cases.where()}")
+        # The click found the place within half the button's height; mutter's log tells it exactly.
+        place, own = self.placement()
+        if place is not None:
+            logged = place[0] + self.frame[0], place[1] + self.frame[1]
+            if all(abs(logged[axis] - self.box_origin[axis]) <= step for axis in (0, 1)):
+                self.box_origin = logged
         self.s.note(f"the box's content starts at {self.box_origin}, the main window's at {area}")
         cases.after_the_box("7")
 
@@ -251,8 +327,8 @@ PLACES = {"wayland": SwayPlaces, "xcb": X11Places, "mutter": MutterPlaces}
 
 
 class Cases:
-    def __init__(self, session, reader, places, repeat):
-        self.s, self.a, self.places, self.repeat = session, reader, places, repeat
+    def __init__(self, session, reader, places, repeat, count=100):
+        self.s, self.a, self.places, self.repeat, self.count = session, reader, places, repeat, count
         self.not_back = 0  # clicks on the main window after which the box did not become active again
         self.kept = 0  # clicks on the main window after which the box stayed active all along
         if places.click_reports_the_main_window_active:
@@ -285,6 +361,7 @@ class Cases:
     def after_the_box(self, digit):
         """The box closed: the display has the focus, shows 0, and the next key reaches it."""
         self.focus_on_display()
+        self.places.keyboard_left_the_box()
         self.expect_display("0")
         self.s.input.type(digit)
         self.expect_display("0" + digit)
@@ -440,6 +517,79 @@ class Cases:
                 raise Failure(f"attempt {attempt} of {self.repeat}: {failure}")
         print(f"  {self.repeat} of {self.repeat} attempts closed the box safely{self.not_back_count()}", flush=True)
 
+    def placement_and_focus_are_counted(self):
+        """1/0 Enter, a click on the main window and a click on OK, counted in each of N tries rather than
+        ended by the first miss: where the window system placed the box, as it logs, and whether at once
+        (the size it allows is the box's own, so it needs no answer from the program to move it there);
+        whether the click on OK reached the box there; whether the focus is back on the display
+        afterwards, the window system has given the keyboard back, and the next key reaches the display.
+        A missed box is closed with Enter, a lost focus brought back by a click on the display, and the
+        next try goes on. Fails unless every count is N of N."""
+        if not self.places.logs_placement:
+            raise Failure("this window system logs no placement")
+        counts = dict.fromkeys(("placed at once", "placed where the test expects it", "OK reached there",
+                                "focus back", "the keyboard back from the window system",
+                                "the next key reached the display"), 0)
+        misses, reported_places = [], set()
+        left, top = self.places.frame[:2]
+        for attempt in range(1, self.count + 1):
+            missed = []
+            self.places.mark_placement()
+            box = self.open_box()  # the box is mapped, so the window system has placed it
+            place, own = self.places.placement()
+            at_once = place is not None and place[2:] == own
+            # Mutter rounds the centring its own way: a pixel apart is the same place.
+            expected = place is not None and all(
+                abs(place[axis] + (left, top)[axis] - self.places.box_origin[axis]) <= 1 for axis in (0, 1))
+            counts["placed at once"] += at_once
+            counts["placed where the test expects it"] += expected
+            if not (at_once and expected):
+                missed.append(f"placed at {place and place[:2]} allowing {place and place[2:]} for its own {own}")
+            # What the accessibility bus reports of the box's place (Qt on Wayland knows none), printed.
+            extents = Reader.extents(box)
+            reported_places.add((extents.x, extents.y))
+            ok = self.ok_button(box)
+            ok_point = self.places.point(ok, box)
+            self.click_main_window_beside(box)
+            self.box_comes_back(box)
+            self.s.input.click(*ok_point, together=True)
+            try:
+                self.s.wait_for("the box to close", lambda: self.a.box() is None, deadline=5)
+                counts["OK reached there"] += 1
+            except Failure:
+                missed.append(f"the click on OK at {ok_point} did not close the box")
+                self.s.input.key("Return")
+                self.s.wait_for("the box to close on Enter", lambda: self.a.box() is None)
+            try:
+                self.focus_on_display()
+                counts["focus back"] += 1
+            except Failure as failure:
+                main = self.a.main_window()
+                states = main and sorted(state.value_nick for state in self.a.states(main))
+                missed.append(f"{failure} (the main window's own states: {states})")
+                self.click(self.a.display(), main)
+                self.focus_on_display()
+            try:
+                self.places.keyboard_left_the_box()
+                counts["the keyboard back from the window system"] += 1
+            except Failure as failure:
+                missed.append(str(failure))
+            self.expect_display("0")
+            self.s.input.type("5")
+            try:
+                self.s.wait_for("the display to show '05'", lambda: self.a.display_text() == "05", deadline=5)
+                counts["the next key reached the display"] += 1
+            except Failure:
+                missed.append(f"the next key did not reach the display ({self.a.display_text()!r})")
+            if missed:
+                misses.append(f"attempt {attempt}: " + "; ".join(missed))
+                print(f"    {misses[-1]}", flush=True)
+        print(f"  {self.count} attempts: " + ", ".join(f"{name} {count}" for name, count in counts.items())
+              + f"{self.not_back_count()}; the accessibility bus put the box at {sorted(reported_places)},"
+              f" the test at {self.places.box_origin}", flush=True)
+        if misses or any(count != self.count for count in counts.values()):
+            raise Failure(f"{len(misses)} of {self.count} attempts missed")
+
     def f1_opens_the_guide_and_escape_closes_it(self):
         self.s.input.key("F1")
         guide = self.s.wait_for("the guide", lambda: self.a.window_named(GUIDE_TITLE))
@@ -477,10 +627,13 @@ class Cases:
         "keys_reach_the_box_after_a_click_on_the_main_window",
         "keys_at_once_after_a_click_on_the_main_window_close_the_box",
         "box_closes_after_a_click_on_the_main_window_and_a_quick_ok",
+        "placement_and_focus_are_counted",
         "f1_opens_the_guide_and_escape_closes_it",
         "f3_opens_the_quadratic_window_and_a_shortcut_works_there",
         "closing_the_main_window_ends_the_program_with_status_0",
     ]
+    # Only where the window system logs where it places the windows.
+    NEED_THE_PLACEMENT_LOG = {"placement_and_focus_are_counted"}
 
 
 def run_cases(session, cases, names, label):
@@ -519,11 +672,13 @@ def run(options):
         session.start_program(program_env)
         reader = Reader(session)
         places = PLACES[options.platform](session, reader)
-        cases = Cases(session, reader, places, options.repeat)
+        cases = Cases(session, reader, places, options.repeat, options.count)
         session.wait_for("the program on the accessibility bus", reader.application)
         cases.focus_on_display()
         places.prepare(cases)
-        failures += run_cases(session, cases, options.cases or Cases.ORDER, options.platform)
+        names = options.cases or [name for name in Cases.ORDER
+                                  if places.logs_placement or name not in Cases.NEED_THE_PLACEMENT_LOG]
+        failures += run_cases(session, cases, names, options.platform)
     except Failure as failure:
         failures += 1
         print(f"FAIL {options.platform}: {failure}", flush=True)
@@ -542,6 +697,8 @@ def main():
     parser.add_argument("--input", help="tests/system/virtual_input, the keyboard and pointer on sway")
     parser.add_argument("--platform", choices=sorted(PLACES), required=True)
     parser.add_argument("--repeat", type=int, default=25, help="tries of each case after a click on the main window")
+    parser.add_argument("--count", type=int, default=100,
+                        help="tries of the counted case (mutter: placement_and_focus_are_counted)")
     parser.add_argument("--work", help=argparse.SUPPRESS)
     parser.add_argument("--program-env", action="append", default=[], metavar="NAME=VALUE",
                         help="an environment variable for the program (QT_LOGGING_RULES=... to see what Qt does)")

@@ -280,8 +280,9 @@ class Session:
         with open(self.logs[name], "rb") as file:
             return file.read().decode(errors="replace")[-3000:]
 
-    def spawn(self, name, command, **kwargs):
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=self.log(name),
+    def spawn(self, name, command, env=None, **kwargs):
+        """Starts command with the session's environment (or env), its output in the log name."""
+        process = subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL, stdout=self.log(name),
                                    stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
         self.processes.append(process)
         return process
@@ -397,8 +398,15 @@ default_floating_border none
             file.write("[org.gnome.mutter]\ncenter-new-windows=true\n")
         subprocess.run(["glib-compile-schemas", schemas], check=True)
         self.env.update(GSETTINGS_SCHEMA_DIR=schemas, GSETTINGS_BACKEND="memory")
+        # Its log says where it places each window, the size it allows it, and which window it gives the
+        # keyboard to (compositor_test.py's MutterPlaces reads it). Without GNOME Shell, mutter's default
+        # plugin grows each new window from nothing over 250 ms, and a click in that time (on OK, right
+        # after the box appears: quicker than a hand) goes past it: its test switch turns that off. The
+        # program inherits neither setting.
         mutter = self.spawn("mutter", ["mutter", "--headless", "--wayland", "--no-x11",
-                                       "--virtual-monitor", f"{self.screen[0]}x{self.screen[1]}"])
+                                       "--virtual-monitor", f"{self.screen[0]}x{self.screen[1]}"],
+                            env=dict(self.env, MUTTER_DEBUG="placement,geometry,focus",
+                                     MUTTER_DEBUG_DISABLE_ANIMATIONS="1"))
         run = self.env["XDG_RUNTIME_DIR"]
 
         def ready():
