@@ -55,30 +55,12 @@ struct Measured {
 using Layout = QMap<QString, Measured>;
 
 // The program's four windows by name.
-QList<std::pair<QString, TForm*>> allWindows()
-{
-    return {{QStringLiteral("Form1"), Form1}, {QStringLiteral("Form2"), Form2}, {QStringLiteral("Form3"), Form3},
-        {QStringLiteral("Form4"), Form4}};
-}
-
 QWidget* window(const QString& name)
 {
-    for (const auto& [windowName, form] : allWindows())
+    for (const auto& [windowName, form] : programWindows())
         if (name == windowName)
             return form;
     return nullptr;
-}
-
-// How much of each caption of a button or label the controls drawn over it hide, by window and control.
-QMap<QString, qreal> coveredCaptions()
-{
-    QMap<QString, qreal> covered;
-    for (const auto& [formName, form] : allWindows())
-        for (QWidget* widget : form->findChildren<QWidget*>())
-            if ((qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget)) && widget->isVisibleTo(form)
-                && !widget->objectName().isEmpty())
-                covered[formName + u'/' + widget->objectName()] = coveredTextWidth(widget);
-    return covered;
 }
 
 // Shows every window where the form puts it and waits until each stands there; false when one
@@ -87,7 +69,7 @@ bool showAllWindows()
 {
     for (TForm* form : std::initializer_list<TForm*>{Form3, Form2, Form4, Form1})
         form->showForm();
-    for (const auto& [name, form] : allWindows())
+    for (const auto& [name, form] : programWindows())
         if (!QTest::qWaitForWindowExposed(form))
             return false;
     QTest::qWait(50); // the outer geometry is applied once the window is framed
@@ -112,7 +94,7 @@ std::pair<bool, bool> followsParent(QWidget* widget)
 Layout describeLayout()
 {
     Layout layout;
-    for (const auto& [prefix, top] : allWindows()) {
+    for (const auto& [prefix, top] : programWindows()) {
         layout[prefix] = {top->frameGeometry(), top->isVisible(), {}};
         for (QWidget* widget : top->findChildren<QWidget*>()) {
             const QString name = widget->objectName();
@@ -220,7 +202,7 @@ private slots:
     void runs_at_the_scale_asked_for()
     {
         const qreal scale = requestedScale();
-        for (const auto& [name, form] : allWindows())
+        for (const auto& [name, form] : programWindows())
             QCOMPARE(form->devicePixelRatioF(), scale);
         QCOMPARE(Form1->grab().devicePixelRatioF(), scale);
     }
@@ -335,13 +317,13 @@ private slots:
         Form1->updateSeparatorCaption();
         QVERIFY(showAllWindows());
         const Layout translated = describeLayout();
-        const QMap<QString, qreal> translatedCovered = coveredCaptions();
+        const QMap<QString, qreal> translatedCovered = coveredCaptions(programWindows());
         project.reset();
         installTranslations({QStringLiteral("C")});
         project = startProgram();
         Form1->updateSeparatorCaption();
         QVERIFY(showAllWindows());
-        const QMap<QString, qreal> russianCovered = coveredCaptions();
+        const QMap<QString, qreal> russianCovered = coveredCaptions(programWindows());
 
         QCOMPARE(QStringList(translated.keys()), QStringList(here.keys()));
         QVERIFY(translated.value(QStringLiteral("Form4/Button1")).visible);

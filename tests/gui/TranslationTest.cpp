@@ -45,12 +45,6 @@ using namespace lorven;
 namespace {
 
 // The program's four windows by name.
-QList<std::pair<QString, TForm*>> allWindows()
-{
-    return {{QStringLiteral("Form1"), Form1}, {QStringLiteral("Form2"), Form2}, {QStringLiteral("Form3"), Form3},
-        {QStringLiteral("Form4"), Form4}};
-}
-
 // Every text the four windows show or give a screen reader, by window, control and property: the
 // windows' titles, the controls' captions, contents, accessible names and tips, the menus' titles and
 // the menu items.
@@ -61,7 +55,7 @@ QMap<QString, QString> windowTexts()
         if (!text.isEmpty())
             texts[key] = text;
     };
-    for (const auto& [formName, form] : allWindows()) {
+    for (const auto& [formName, form] : programWindows()) {
         add(formName + QStringLiteral("/windowTitle"), form->windowTitle());
         for (QWidget* widget : form->findChildren<QWidget*>()) {
             const QString key = formName + u'/' + widget->objectName() + u'/';
@@ -168,7 +162,7 @@ void collectAccessibleTexts(QAccessibleInterface* node, const QString& key, QMap
 QMap<QString, QString> accessibleTexts()
 {
     QMap<QString, QString> texts;
-    for (const auto& [formName, form] : allWindows())
+    for (const auto& [formName, form] : programWindows())
         collectAccessibleTexts(QAccessible::queryAccessibleInterface(form), formName, texts);
     return texts;
 }
@@ -194,17 +188,9 @@ QStringList rawContextMenuItems(QWidget* control)
 // and the shortcut after the tab.
 QStringList contextMenuItems(QWidget* control)
 {
-    std::unique_ptr<QMenu> menu;
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        menu.reset(edit->createStandardContextMenu());
-    else if (auto* text = qobject_cast<QTextEdit*>(control))
-        menu.reset(text->createStandardContextMenu());
-    QStringList items;
-    if (menu) {
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator())
-                items << action->text().section(u'\t', 0, 0).remove(u'&');
-    }
+    QStringList items = rawContextMenuItems(control);
+    for (QString& item : items)
+        item = item.section(u'\t', 0, 0).remove(u'&');
     return items;
 }
 
@@ -236,7 +222,7 @@ QMap<QString, Overflow> captionOverflows()
     for (TForm* form : std::initializer_list<TForm*>{Form3, Form2, Form4, Form1})
         form->showForm();
     QMap<QString, Overflow> overflows;
-    for (const auto& [formName, form] : allWindows()) {
+    for (const auto& [formName, form] : programWindows()) {
         if (!QTest::qWaitForWindowExposed(form))
             return {};
         for (QWidget* widget : form->findChildren<QWidget*>()) {
@@ -251,19 +237,6 @@ QMap<QString, Overflow> captionOverflows()
         }
     }
     return overflows;
-}
-
-// How much of each caption of a button or label the controls drawn over it hide, by window and control;
-// the windows shown.
-QMap<QString, qreal> coveredCaptions()
-{
-    QMap<QString, qreal> covered;
-    for (const auto& [formName, form] : allWindows())
-        for (QWidget* widget : form->findChildren<QWidget*>())
-            if ((qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget)) && widget->isVisibleTo(form)
-                && !widget->objectName().isEmpty())
-                covered[formName + u'/' + widget->objectName()] = coveredTextWidth(widget);
-    return covered;
 }
 
 // How many rows each line of the guide takes on its page (the windows shown).
@@ -707,10 +680,10 @@ private slots:
         start({QStringLiteral("ru-RU")}, "C");
         const QMap<QString, Overflow> russian = captionOverflows();
         const QList<int> russianRows = guideRows();
-        const QMap<QString, qreal> russianCovered = coveredCaptions();
+        const QMap<QString, qreal> russianCovered = coveredCaptions(programWindows());
         start({userLanguage}, "C");
         const QMap<QString, Overflow> english = captionOverflows();
-        const QMap<QString, qreal> covered = coveredCaptions();
+        const QMap<QString, qreal> covered = coveredCaptions(programWindows());
         // The guide's lines that take more rows on its page than the Russian ones, for the message.
         const QList<int> rows = guideRows();
         QStringList longer;

@@ -2,6 +2,9 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -58,6 +61,12 @@ QStringList BoxWatch::takeUnexpected()
     QStringList result;
     result.swap(unexpected_);
     return result;
+}
+
+QList<std::pair<QString, lorven::TForm*>> programWindows()
+{
+    return {{QStringLiteral("Form1"), lorven::Form1}, {QStringLiteral("Form2"), lorven::Form2},
+        {QStringLiteral("Form3"), lorven::Form3}, {QStringLiteral("Form4"), lorven::Form4}};
 }
 
 std::unique_ptr<lorven::Project1> startProgram()

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QLineEdit;
 class QRect;
@@ -22,6 +23,7 @@ class QWidget;
 
 namespace lorven {
 class Project1;
+class TForm;
 class TForm1;
 } // namespace lorven
 
@@ -54,6 +56,9 @@ private:
     QStringList unexpected_;
     std::function<void()> whileOpen_;
 };
+
+// The program's four windows by their names, "Form1" to "Form4" (null before they are made).
+QList<std::pair<QString, lorven::TForm*>> programWindows();
 
 // The program as it starts: all four windows, the main one shown and active.
 std::unique_ptr<lorven::Project1> startProgram();

@@ -126,3 +126,13 @@ Overflow textOverflow(QWidget* widget)
     }
     return {};
 }
+
+QList<std::pair<QString, qreal>> coveredCaptionWidths(QWidget* window)
+{
+    QList<std::pair<QString, qreal>> widths;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if ((qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget)) && widget->isVisibleTo(window)
+            && !widget->objectName().isEmpty())
+            widths.append({widget->objectName(), coveredTextWidth(widget)});
+    return widths;
+}

@@ -3,8 +3,13 @@
 // the text out: a button's contents rectangle, a label's contents, a line edit's one line, the menu bar's
 // row of titles, the guide's page.
 
+#include <QList>
+#include <QMap>
 #include <QRectF>
+#include <QString>
 #include <QtGlobal>
+
+#include <utility>
 
 class QWidget;
 
@@ -25,3 +30,17 @@ QRectF textRect(QWidget* widget);
 // How much of the width of a button's or a label's caption, where the control shows it, the controls
 // drawn over it (its later siblings) hide; 0 for another kind of control.
 qreal coveredTextWidth(QWidget* widget);
+
+// coveredTextWidth of each named button and label that the window shows, by the control's name.
+QList<std::pair<QString, qreal>> coveredCaptionWidths(QWidget* window);
+
+// How much of each caption of the buttons and labels of the windows given (each by its name) the
+// controls drawn over it hide, by "window/control"; only named controls that their window shows.
+template <typename Window> QMap<QString, qreal> coveredCaptions(const QList<std::pair<QString, Window*>>& windows)
+{
+    QMap<QString, qreal> covered;
+    for (const auto& [windowName, window] : windows)
+        for (const auto& [controlName, width] : coveredCaptionWidths(window))
+            covered[windowName + u'/' + controlName] = width;
+    return covered;
+}
