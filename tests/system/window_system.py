@@ -383,9 +383,13 @@ default_floating_border none
             raise Failure("Xvfb did not start:\n" + self.read_log("xvfb"))
         self.env["DISPLAY"] = ":" + number
         if window_manager:
-            self.spawn("openbox", ["openbox", "--sm-disable"])
-            # openbox has taken the screen once it names itself on the root window.
-            self.wait_for("openbox", lambda: b"window id" in subprocess.run(
+            # openbox runs its start-up command once it has taken the screen and adopted the windows there,
+            # just before it handles events. A window mapped earlier, while openbox names itself on the
+            # root window but is still starting, is adopted without the focus (seen now and then on a
+            # busy machine with Debian 13's openbox): the program starts only after that command ran.
+            started = os.path.join(self.work, "openbox-started")
+            self.spawn("openbox", ["openbox", "--sm-disable", "--startup", f"touch {started}"])
+            self.wait_for("openbox", lambda: os.path.exists(started) and b"window id" in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True).stdout)
 
     def start_mutter(self):
