@@ -41,8 +41,9 @@ void rememberRequest(QWidget* window)
 // window (qtwayland f0de6ff9), but Qt 6.8's plugin still takes a focus window's handle unchecked.
 // Test: compositor_test_wayland (the click on the main window followed by OK with press and release
 // together, 25 times).
-// Needed on Qt 6.8: kept for all versions; not measured without it on sway with 6.8 (the plugin's code
-// of 6.8.0 has the same unchecked read).
+// Needed on Qt 6.8: not shown. Measured 2026-12-17, Qt 6.8.2 (Debian 13) on sway 1.10 headless, load 5
+// to 11 on 2 cores: without it compositor_test_wayland passed 6 runs of 6, the quick OK safe in 25 of 25
+// tries each, no crash. Kept for all versions (the plugin's code of 6.8 has the same unchecked read).
 bool canAskWithFocusWindow()
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
@@ -65,7 +66,10 @@ bool canAskWithFocusWindow()
 // Upstream: unreported (not a fault of either side alone: the program's request raced the window
 // manager's hand-back).
 // Test: compositor_test_xcb (Enter or Esc right behind a click on the main window, and the 25 tries).
-// Needed on Qt 6.8: kept for all versions; not measured without it on Debian 13.
+// Needed on Qt 6.8: not shown. Measured 2026-12-17, Qt 6.8.2 (Debian 13) on Xvfb with openbox 3.6, load
+// 5 to 9 on 2 cores: without it compositor_test_xcb passed every case in 6 runs of 8, 25 of 25 tries
+// each, no key lost; the other 2 runs failed before any box opened (the focus never reached the main
+// window at start), as did 3 of 6 runs with it. Kept for all versions.
 bool windowManagerReturnsFocus() { return QGuiApplication::platformName().startsWith(QLatin1String("xcb")); }
 
 void requestActivation(QWidget* widget)
