@@ -36,7 +36,7 @@ Q_DECLARE_METATYPE(lorven::Cue)
 namespace {
 
 // A WAV file put together field by field, so a row can change any one of them.
-struct WaveSpec {
+struct WaveLayout {
     quint16 formatTag = 1;
     quint16 channels = 1;
     quint32 rate = 44100;
@@ -61,7 +61,7 @@ void appendU32(QByteArray& out, quint32 value)
     out.append(bytes, 4);
 }
 
-QByteArray makeWave(const WaveSpec& shape)
+QByteArray makeWave(const WaveLayout& shape)
 {
     const quint16 blockAlign = static_cast<quint16>(shape.channels * shape.bits / 8);
     QByteArray format = "fmt ";
@@ -214,19 +214,19 @@ void CuePlayerTest::the_wave_reader_takes_only_16_bit_pcm_data()
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("frames");
 
-    const WaveSpec mono;
-    const WaveSpec stereo{.channels = 2, .rate = 48000, .frames = 480};
-    const WaveSpec afterOddChunk{.extraChunk = listChunkOfOddSize()};
-    const WaveSpec float32{.formatTag = 3, .bits = 32};
-    const WaveSpec int32{.bits = 32};
-    const WaveSpec int24{.bits = 24};
-    const WaveSpec int8{.bits = 8};
-    const WaveSpec extensible{.formatTag = 0xFFFE};
-    const WaveSpec threeChannels{.channels = 3};
-    const WaveSpec noFrames{.frames = 0};
-    const WaveSpec dataFirst{.formatFirst = false};
-    const WaveSpec cutShort{.dataSizeDelta = 10};
-    const WaveSpec halfFrame{.channels = 2, .dataSizeDelta = -2}; // the declared size ends inside the last frame
+    const WaveLayout mono;
+    const WaveLayout stereo{.channels = 2, .rate = 48000, .frames = 480};
+    const WaveLayout afterOddChunk{.extraChunk = listChunkOfOddSize()};
+    const WaveLayout float32{.formatTag = 3, .bits = 32};
+    const WaveLayout int32{.bits = 32};
+    const WaveLayout int24{.bits = 24};
+    const WaveLayout int8{.bits = 8};
+    const WaveLayout extensible{.formatTag = 0xFFFE};
+    const WaveLayout threeChannels{.channels = 3};
+    const WaveLayout noFrames{.frames = 0};
+    const WaveLayout dataFirst{.formatFirst = false};
+    const WaveLayout cutShort{.dataSizeDelta = 10};
+    const WaveLayout halfFrame{.channels = 2, .dataSizeDelta = -2}; // the declared size ends inside the last frame
 
     dataRow("16-bit mono 44.1 kHz", makeWave(mono), true, 1, 44100, 441);
     dataRow("16-bit stereo 48 kHz", makeWave(stereo), true, 2, 48000, 480);
