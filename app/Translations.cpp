@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <utility>
+
 namespace lorven {
 
 namespace {
@@ -73,6 +75,9 @@ QStringList translatedLanguages()
 QString interfaceLanguage(const QStringList& uiLanguages, const QStringList& translated)
 {
     const QString russian = QStringLiteral("ru");
+    QList<std::pair<QString, NamedLanguage>> offered;
+    for (const QString& translation : translated)
+        offered.append({translation, languageOfName(translation)});
     for (const QString& name : uiLanguages) {
         // The C (POSIX) locale: no language chosen, the texts as they are written.
         if (name == u"C" || name == u"POSIX")
@@ -82,10 +87,9 @@ QString interfaceLanguage(const QStringList& uiLanguages, const QStringList& tra
             return russian;
         if (wanted.language == QLocale::AnyLanguage)
             continue;
-        for (const QString& translation : translated) {
-            const NamedLanguage offered = languageOfName(translation);
-            if (offered.language == wanted.language
-                && (offered.territory == QLocale::AnyTerritory || offered.territory == wanted.territory))
+        for (const auto& [translation, language] : offered) {
+            if (language.language == wanted.language
+                && (language.territory == QLocale::AnyTerritory || language.territory == wanted.territory))
                 return translation;
         }
     }

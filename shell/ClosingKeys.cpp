@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::array<Qt::Key, 3> closingKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
 
+bool isClosingKey(int key) { return std::find(closingKeys.begin(), closingKeys.end(), key) != closingKeys.end(); }
+
 // Workaround of a compositor's behaviour: the keyboard left on a window that the box blocks.
 //
 // Symptom: the user clicks the main window while the box is open; a Wayland compositor gives that
@@ -81,8 +83,6 @@ private:
 };
 
 } // namespace
-
-bool isClosingKey(int key) { return std::find(closingKeys.begin(), closingKeys.end(), key) != closingKeys.end(); }
 
 void installClosingKeys(QMessageBox& box) { new ClosingKeys(box); }
 

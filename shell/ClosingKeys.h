@@ -6,9 +6,6 @@ class QMessageBox;
 
 namespace lorven {
 
-// Whether the key is one that closes the box: Enter (also the keypad's) clicks OK, Esc the escape button.
-bool isClosingKey(int key);
-
 // Gives the box its closing keys for as long as it lives.
 void installClosingKeys(QMessageBox& box);
 
