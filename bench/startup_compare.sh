@@ -63,17 +63,9 @@ for peer in "${peers[@]}"; do
     fi
 done
 
-pids=()
-runtime=
-cleanup() {
-    trap - INT TERM EXIT
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    [ -z "$runtime" ] || rm -rf "$runtime"
-}
-trap cleanup INT TERM EXIT
-
 . scripts/xvfb.sh
+end_started_on_exit
+
 xvfb_start 1280x800x24
 pids+=("$xvfb_pid")
 

@@ -6,15 +6,8 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh --target lorven xvfb xauth xdotool imagemagick
 
-pids=()
-runtime=
-cleanup() {
-    trap - INT TERM EXIT
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    [ -z "$runtime" ] || rm -rf "$runtime"
-}
-trap cleanup INT TERM EXIT
+. scripts/xvfb.sh
+end_started_on_exit
 
 # Without a session (root on a fresh machine, a bare ssh login) there is no runtime folder, and Qt
 # would warn that it makes one of its own in /tmp: the program gets a private one instead, for this run.
@@ -30,7 +23,6 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exit
 fi
 
-. scripts/xvfb.sh
 xvfb_start 1280x800x24
 pids+=("$xvfb_pid")
 

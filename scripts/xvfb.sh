@@ -8,6 +8,11 @@
 # starts Xvfb on a free display number, returns once it accepts connections, exports DISPLAY and sets
 # xvfb_pid; the caller ends Xvfb (kill "$xvfb_pid"). Xvfb itself picks the number and writes it when it
 # is ready (-displayfd), so two scripts started at once never race for the same display.
+#
+#   end_started_on_exit
+#
+# ends, when the script ends or is interrupted, every process whose id it added to pids (Xvfb's
+# among them) and removes the folder named in runtime, if any.
 
 xvfb_start() {
     local screen=${1:-1280x800x24} folder number
@@ -24,4 +29,17 @@ xvfb_start() {
     fi
     rm -rf "$folder"
     export DISPLAY=":$number"
+}
+
+end_started_on_exit() {
+    pids=()
+    runtime=
+    trap _end_started INT TERM EXIT
+}
+
+_end_started() {
+    trap - INT TERM EXIT
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    [ -z "$runtime" ] || rm -rf "$runtime"
 }
