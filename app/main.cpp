@@ -2,6 +2,7 @@
 #include "app/Project1.h"
 #include "app/Translations.h"
 #include "shell/StartupTrace.h"
+#include "shell/TextInputLeaveWarning.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // One heap for every thread: besides the main thread, only Qt's event reader and the cue player's
     // threads allocate, a little, and a heap of their own each would keep some 100 KB more resident.
     mallopt(M_ARENA_MAX, 1);
+    lorven::quietTextInputLeaveWarning();
     if (const std::optional<int> status = lorven::handleCommandLine(argc, argv))
         return *status;
     QApplication application(argc, argv);
