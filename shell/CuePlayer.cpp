@@ -32,6 +32,7 @@
 #include <string>
 #include <utility>
 
+#include <locale.h>
 #include <pthread.h>
 
 namespace lorven {
@@ -299,7 +300,20 @@ CuePlayer::CuePlayer(const std::string& cueDirectory) : shared_(std::make_shared
     }
     worker_ = std::thread([shared = shared_] {
         pthread_setname_np(pthread_self(), "lorven-cues");
+        // The sound libraries' messages, which nobody reads, in the C locale on this thread: in the
+        // user's language the sound server's client library, as it connects, read the C library's and
+        // its own translation catalogues, which kept about 0.25 MiB resident for the program's life.
+        const locale_t user = duplocale(LC_GLOBAL_LOCALE);
+        const locale_t messages = user != locale_t(nullptr) ? newlocale(LC_MESSAGES_MASK, "C", user) : user;
+        if (messages != locale_t(nullptr))
+            uselocale(messages);
+        else if (user != locale_t(nullptr))
+            freelocale(user);
         Worker(*shared).run();
+        if (messages != locale_t(nullptr)) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(messages);
+        }
     });
 }
 
