@@ -9,6 +9,8 @@
 #
 #   scripts/debian13.sh [ctest arguments...]      run by scripts/test.sh --step debian13
 #
+# LORVEN_DEBIAN13_STEP  the step of scripts/test.sh run in the root: release (the default) or mutter
+#                       (the window-system cases on mutter 48, which it installs there).
 # LORVEN_DEBIAN13_ROOT  where the root is kept (default /var/cache/lorven/debian13); delete it to
 #                       start from a fresh root. The sources are copied to /src/<this checkout's folder
 #                       name> inside it, with their build trees; one run at a time uses the root.
@@ -18,6 +20,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 root=${LORVEN_DEBIAN13_ROOT:-/var/cache/lorven/debian13}
+step=${LORVEN_DEBIAN13_STEP:-release}
+case "$step" in
+release | mutter) ;;
+*)
+    echo "LORVEN_DEBIAN13_STEP: no such step in the Debian 13 root: $step (release, mutter)" >&2
+    exit 2
+    ;;
+esac
 suite=trixie
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -104,7 +114,8 @@ exec unshare --mount --propagation private -- /bin/bash -c '
     set -euo pipefail
     root=$1
     copy=$2
-    shift 2
+    step=$3
+    shift 3
     mount -t proc proc "$root/proc"
     mount --bind /dev "$root/dev"
     mount --bind /dev/pts "$root/dev/pts"
@@ -113,6 +124,6 @@ exec unshare --mount --propagation private -- /bin/bash -c '
     mount -t sysfs sysfs "$root/sys"
     exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-        /bin/bash -c "cd \"\$0\" && scripts/test.sh --step release \"\$@\"" \
-        "$copy" "$@"
-' debian13 "$root" "$copy" "$@"
+        /bin/bash -c "cd \"\$0\" && scripts/test.sh --step \"\$1\" \"\${@:2}\"" \
+        "$copy" "$step" "$@"
+' debian13 "$root" "$copy" "$step" "$@"

@@ -8,7 +8,10 @@
 #   package  only when named: builds the program alone as it is packaged (build-package/), then the
 #            package checks (dpkg-buildpackage, lintian, install, run, removal)
 #   debian13 the release step again in a Debian 13 root (Qt 6.8), made and kept by scripts/debian13.sh;
-#            in the full run when run as root
+#            in the full run when run as root (LORVEN_DEBIAN13_STEP=mutter runs the mutter step there)
+#   mutter   only when named: installs mutter (GNOME's compositor, a large package) and runs the
+#            window-system cases on it headless, with the error box's placement and the focus counted
+#            (the tests labelled manual)
 #
 #   scripts/test.sh                          every step but package, in that order
 #   scripts/test.sh --step release -L core   one step (--step may be repeated); the rest goes to ctest
@@ -19,9 +22,9 @@ cd "$(dirname "$0")/.."
 steps=()
 while [ "${1:-}" = --step ]; do
     case "${2:-}" in
-    release | fuzz | asan | package | debian13) steps+=("$2") ;;
+    release | fuzz | asan | package | debian13 | mutter) steps+=("$2") ;;
     *)
-        echo "No such step: ${2:-} (release, fuzz, asan, package, debian13)" >&2
+        echo "No such step: ${2:-} (release, fuzz, asan, package, debian13, mutter)" >&2
         exit 2
         ;;
     esac
@@ -51,6 +54,10 @@ for step in "${steps[@]}"; do
         ctest --preset asan "$@"
         ;;
     debian13) scripts/debian13.sh "$@" ;;
+    mutter)
+        scripts/setup.sh mutter
+        ctest --preset manual "$@"
+        ;;
     package)
         cmake --preset package
         cmake --build --preset package
