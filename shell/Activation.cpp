@@ -72,13 +72,14 @@ bool canAskWithFocusWindow()
 // window at start), as did 3 of 6 runs with it. Kept for all versions.
 bool windowManagerReturnsFocus() { return QGuiApplication::platformName().startsWith(QLatin1String("xcb")); }
 
-void requestActivation(QWidget* widget)
+bool requestActivation(QWidget* widget)
 {
     QWidget* window = widget->window();
     if (!canAskWithFocusWindow())
-        return;
+        return false;
     rememberRequest(window);
     window->activateWindow();
+    return true;
 }
 
 QWidget* windowToBeActive()

@@ -14,8 +14,9 @@ namespace lorven {
 // with an application-modal box itself (X11); elsewhere the program asks for it.
 bool windowManagerReturnsFocus();
 
-// Asks for the window of widget to be activated; returns at once.
-void requestActivation(QWidget* widget);
+// Asks for the window of widget to be activated; returns at once, with whether it asked (on Wayland
+// there may be nothing to ask with).
+bool requestActivation(QWidget* widget);
 
 // The window that is to be the active one: the window the program asked to activate while handling
 // the current event (the window system answers later, or never), else the active window.

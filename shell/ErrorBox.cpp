@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace lorven {
 
@@ -94,6 +95,83 @@ private:
     QPointer<QWidget> control_;
 };
 
+// Workaround of a Qt fault: the keyboard dead after a box closed while its activation was under way.
+//
+// Symptom: the user clicks the main window while the box is open, and the box asks to be activated again
+// (below); Enter, Esc or OK closes it just as the compositor grants that. The compositor moves the
+// keyboard to the box and, the box gone, back to the main window at once. Qt's Wayland plugin takes each
+// change in with a round trip, then compares the window that has the keyboard with Qt's focus window,
+// which lags behind an activation the plugin has queued itself (QWaylandDisplay::handleWaylandSync): the
+// box's round trip ends after the box is gone and queues "no window active", the main window's compares
+// itself with the stale focus window and queues nothing. The main window then has the keyboard in the
+// compositor's eyes and none in Qt's: no control has the focus and every key is dropped until the user
+// activates another window and comes back.
+// Seen: Qt 6.4.2 (Debian 12) on sway 1.7 headless, with both cores busy: compositor_test_wayland, Enter
+// or Esc right behind a click on the main window, in 6 runs of some 37 (at the 3rd to 16th of 25 tries;
+// the protocol traced with WAYLAND_DEBUG); mutter 43 showed a like state (the main window active, no
+// control focused) once in some 1 200 tries, not traced.
+// Qt 6.4 and 6.5 also ask for the focus window's activation at each change of the focus object, which
+// adds activations to that exchange (gone in Qt 6.6, qtwayland 2fa2a518).
+// Upstream: unreported; the comparison is unchanged in qtwayland's dev branch of October 2024.
+// Test: compositor_test_wayland (keys_at_once_after_a_click_on_the_main_window_close_the_box, and the
+// cases after it, which find the keyboard dead), run in a loop on a busy machine.
+// Needed on Qt 6.8: not shown (Qt 6.8.2 on sway 1.10 did not show the state); kept for every version,
+// as the comparison is the same there.
+//
+// How: while the box waits for the answer to its own activation request, its window stays: a closing
+// (by a key, OK or the title bar) hides it only once Qt has the box for its focus window, so that the
+// plugin's view and Qt's agree when the window goes, or after a quarter of a second when the compositor
+// does not answer (sway with focus_on_window_activation urgent). Every way of closing the box hides it,
+// which is where the closing waits.
+class ErrorMessageBox final : public QMessageBox {
+public:
+    ErrorMessageBox(const QString& title, const QString& text, QWidget* parent)
+        : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent)
+    {
+        answerTimeout_.setSingleShot(true);
+        answerTimeout_.setInterval(250);
+        connect(&answerTimeout_, &QTimer::timeout, this, [this] { answered(); });
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+            if (window != nullptr && window == windowHandle() && awaitingAnswer_)
+                QTimer::singleShot(0, this, [this] { answered(); });
+        });
+    }
+
+    // Asks for the box's activation again; returns whether it asked.
+    bool askForActivation()
+    {
+        if (!requestActivation(this))
+            return false;
+        awaitingAnswer_ = true;
+        answerTimeout_.start();
+        return true;
+    }
+
+    void setVisible(bool visible) override
+    {
+        if (!visible && awaitingAnswer_ && isVisible()) {
+            hideWhenAnswered_ = true;
+            return;
+        }
+        QMessageBox::setVisible(visible);
+    }
+
+private:
+    void answered()
+    {
+        if (!awaitingAnswer_)
+            return;
+        awaitingAnswer_ = false;
+        answerTimeout_.stop();
+        if (std::exchange(hideWhenAnswered_, false))
+            QMessageBox::setVisible(false);
+    }
+
+    QTimer answerTimeout_;
+    bool awaitingAnswer_ = false;
+    bool hideWhenAnswered_ = false;
+};
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
 // The box drawn away from where the compositor placed it: mutter 43 once in some 75 boxes drew it at the
 // screen's corner while it had placed it over the main window, so a click on OK went to no window. Qt 6.4's
@@ -131,7 +209,7 @@ void showErrorBox(const QString& text)
     const bool x11 = windowManagerReturnsFocus();
 
     {
-        QMessageBox box(QMessageBox::Critical, applicationTitle(), shownText(text), QMessageBox::Ok, activeWindow);
+        ErrorMessageBox box(applicationTitle(), shownText(text), activeWindow);
         box.setObjectName(QStringLiteral("ErrorBox"));
         box.setTextFormat(Qt::PlainText); // a quoted text is shown as typed, never as markup
         box.setWindowModality(Qt::ApplicationModal);
@@ -145,7 +223,7 @@ void showErrorBox(const QString& text)
                     return;
                 QTimer::singleShot(0, &box, [&box] {
                     if (box.isVisible() && !box.isActiveWindow())
-                        requestActivation(&box);
+                        box.askForActivation();
                 });
             });
         }
