@@ -125,26 +125,28 @@ private:
 // which is where the closing waits.
 class ErrorMessageBox final : public QMessageBox {
 public:
-    ErrorMessageBox(const QString& title, const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent)
+    // askBack: the box asks to be activated again when another window of the program takes the
+    // keyboard (a Wayland compositor may hand it to a window the box blocks, on a click there), so that
+    // Enter and Esc close it; on X11 Qt relays the focus to the box itself.
+    ErrorMessageBox(const QString& title, const QString& text, QWidget* parent, bool askBack)
+        : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent), askBack_(askBack)
     {
         answerTimeout_.setSingleShot(true);
         answerTimeout_.setInterval(250);
         connect(&answerTimeout_, &QTimer::timeout, this, [this] { answered(); });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
-            if (window != nullptr && window == windowHandle() && awaitingAnswer_)
-                QTimer::singleShot(0, this, [this] { answered(); });
+            if (window == nullptr)
+                return;
+            if (window == windowHandle()) {
+                if (awaitingAnswer_)
+                    QTimer::singleShot(0, this, [this] { answered(); });
+            } else if (askBack_ && isVisible()) {
+                QTimer::singleShot(0, this, [this] {
+                    if (isVisible() && !isActiveWindow())
+                        askForActivation();
+                });
+            }
         });
-    }
-
-    // Asks for the box's activation again; returns whether it asked.
-    bool askForActivation()
-    {
-        if (!requestActivation(this))
-            return false;
-        awaitingAnswer_ = true;
-        answerTimeout_.start();
-        return true;
     }
 
     void setVisible(bool visible) override
@@ -157,6 +159,14 @@ public:
     }
 
 private:
+    void askForActivation()
+    {
+        if (!requestActivation(this))
+            return;
+        awaitingAnswer_ = true;
+        answerTimeout_.start();
+    }
+
     void answered()
     {
         if (!awaitingAnswer_)
@@ -167,6 +177,7 @@ private:
             QMessageBox::setVisible(false);
     }
 
+    const bool askBack_;
     QTimer answerTimeout_;
     bool awaitingAnswer_ = false;
     bool hideWhenAnswered_ = false;
@@ -209,24 +220,11 @@ void showErrorBox(const QString& text)
     const bool x11 = windowManagerReturnsFocus();
 
     {
-        ErrorMessageBox box(applicationTitle(), shownText(text), activeWindow);
+        ErrorMessageBox box(applicationTitle(), shownText(text), activeWindow, !x11);
         box.setObjectName(QStringLiteral("ErrorBox"));
         box.setTextFormat(Qt::PlainText); // a quoted text is shown as typed, never as markup
         box.setWindowModality(Qt::ApplicationModal);
         installClosingKeys(box);
-        // A Wayland compositor may hand the keyboard to a window the box blocks (a click on it moves the
-        // focus there): the activation goes back to the box, so that Enter and Esc close it. On X11 Qt
-        // relays the focus to the box itself.
-        if (!x11) {
-            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* window) {
-                if (window == nullptr || window == box.windowHandle() || !box.isVisible())
-                    return;
-                QTimer::singleShot(0, &box, [&box] {
-                    if (box.isVisible() && !box.isActiveWindow())
-                        box.askForActivation();
-                });
-            });
-        }
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
         showWithTheFrameInTheBoxSize(box);
 #endif
