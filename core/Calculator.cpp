@@ -34,15 +34,15 @@ void Calculator::evaluate()
     if (!text.empty())
         storeInto(registers.SecondOperand, ParseReal(text));
 
-    const Extended first = registers.FirstOperand;
-    const Extended second = registers.SecondOperand;
+    const Number& first = registers.FirstOperand;
+    const Number& second = registers.SecondOperand;
     switch (registers.PendingOp) {
     case '+': storeInto(registers.LastResult, checkedAdd(first, second)); break;
     case '-': storeInto(registers.LastResult, checkedSubtract(first, second)); break;
     case '*': storeInto(registers.LastResult, checkedMultiply(first, second)); break;
     case '/': storeInto(registers.LastResult, checkedDivide(first, second)); break;
     case '^': storeInto(registers.LastResult, checkedPower(first, second)); break;
-    case '%': storeInto(registers.LastResult, checkedMultiply(checkedDivide(first, 100), second)); break;
+    case '%': storeInto(registers.LastResult, checkedMultiply(checkedDivide(first, Number(100)), second)); break;
     default: break; // no operator yet: LastResult stays and is shown
     }
     display_.setText(FormatReal(registers.LastResult));

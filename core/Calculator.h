@@ -4,6 +4,7 @@
 // what it did before stays done, and the register that step would have written keeps its value.
 
 #include "core/Cues.h"
+#include "core/Number.h"
 #include "core/TextField.h"
 
 #include <array>
@@ -11,11 +12,13 @@
 
 namespace lorven {
 
+// The operands and the last result hold the exact value of what was typed (core/Number.h), within
+// the range of a double.
 struct Registers {
     char PendingOp = 0; // "+", "-", "*", "/", "^" or "%"; code 0 until the first operator command
-    double LastResult = 0;
-    double FirstOperand = 0;
-    double SecondOperand = 0;
+    Number LastResult;
+    Number FirstOperand;
+    Number SecondOperand;
 };
 
 class Calculator {

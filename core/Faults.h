@@ -49,7 +49,7 @@ public:
     EZeroDivide() : EMathError("Floating point division by zero") { }
 };
 
-// A result beyond the extended range, or a value stored into a double beyond the double range.
+// A result far beyond the range of a double, or a value beyond that range stored into a register.
 class EOverflow : public EMathError {
 public:
     EOverflow() : EMathError("Floating point overflow") { }

@@ -9,111 +9,115 @@
 // only by a successful store.
 #include "core/Calculator.h"
 
+#include "core/BinaryNumber.h"
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
-#include "core/NumberTextBigUnsigned.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace lorven {
 
 namespace {
 
-// π and its use for converting angles, at extended precision.
-constexpr Extended pi = 3.141592653589793238462643383279502884L;
-constexpr Extended radiansPerDegree = pi / 180;
-constexpr Extended degreesPerRadian = 180 / pi;
-
-// The sine and the cosine of an angle in degrees, for every finite angle.
+// The sine and the cosine of an angle in degrees, for every typed angle.
 //
-// The angle is reduced exactly in degrees (fmod is exact, and so is each subtraction below, as both
-// operands lie within a factor of two of each other), first to [0°, 360°), then to a quadrant and to
-// an angle between 0° and 45°; only that small angle is converted to radians. So multiples of 90° give
-// exact zeros and ones, and a huge angle is as accurate as a small one. The angles 30°, 45° and 60° are
-// taken exactly, so that sin 30 = 0,5 and tan 45 = 1 hold in the registers, not only on the display.
+// The angle is reduced exactly on its decimal value (a rational number), first to [0°, 360°), then to
+// a quadrant and to an angle between 0° and 45°; only that small angle is converted to radians, by
+// MPFR. So multiples of 90° give exact zeros and ones, sin 30 = 0,5 exactly, and an angle of 10^300
+// degrees is as accurate as a small one: it is 280° (modulo 360°), not the binary neighbour of 10^300.
 struct SineCosine {
-    Extended sine;
-    Extended cosine;
+    BinaryNumber sine;
+    BinaryNumber cosine;
 };
 
-SineCosine sineCosineOfAcuteDegrees(Extended degrees) // 0 <= degrees <= 45
+void sineCosineOfAcuteDegrees(const mpq_class& degrees, SineCosine& result) // 0 <= degrees <= 45
 {
-    if (degrees == 0)
-        return {0, 1};
-    if (degrees == 30)
-        return {0.5L, std::sqrt(3.0L) / 2};
-    if (degrees == 45) {
-        const Extended half = std::sqrt(0.5L);
-        return {half, half};
+    if (degrees == 0) {
+        mpfr_set_zero(result.sine.get(), 1);
+        mpfr_set_ui(result.cosine.get(), 1, MPFR_RNDN);
+    } else if (degrees == 30) {
+        mpfr_set_ui_2exp(result.sine.get(), 1, -1, MPFR_RNDN);
+        mpfr_sqrt_ui(result.cosine.get(), 3, MPFR_RNDN);
+        mpfr_div_2ui(result.cosine.get(), result.cosine.get(), 1, MPFR_RNDN);
+    } else if (degrees == 45) {
+        mpfr_sqrt_ui(result.sine.get(), 2, MPFR_RNDN);
+        mpfr_div_2ui(result.sine.get(), result.sine.get(), 1, MPFR_RNDN);
+        mpfr_set(result.cosine.get(), result.sine.get(), MPFR_RNDN);
+    } else {
+        BinaryNumber radians(Number(degrees), kArgumentBits);
+        BinaryNumber factor(kArgumentBits);
+        setRadiansPerDegree(factor);
+        mpfr_mul(radians.get(), radians.get(), factor.get(), MPFR_RNDN);
+        mpfr_sin_cos(result.sine.get(), result.cosine.get(), radians.get(), MPFR_RNDN);
     }
-    const Extended radians = degrees * radiansPerDegree;
-    return {std::sin(radians), std::cos(radians)};
 }
 
-SineCosine sineCosineDegrees(double angle)
+void sineCosineDegrees(const Number& angle, SineCosine& result)
 {
-    const bool negative = std::signbit(angle);
-    const Extended turn = std::fmod(std::fabs(static_cast<Extended>(angle)), 360.0L); // [0, 360), exact
+    // |angle| modulo 360, exactly: the numerator's remainder modulo 360 times the denominator.
+    const mpq_class& exact = angle.exact();
+    const mpz_class turnDenominator = exact.get_den() * 360;
+    mpz_class turnNumerator;
+    mpz_fdiv_r(turnNumerator.get_mpz_t(), mpz_class(abs(exact.get_num())).get_mpz_t(), turnDenominator.get_mpz_t());
+    const mpq_class turn = mpq_class(turnNumerator, exact.get_den()); // [0, 360)
     const int quadrant = turn < 90 ? 0 : turn < 180 ? 1 : turn < 270 ? 2 : 3;
-    const Extended inQuadrant = turn - 90 * quadrant; // [0, 90), exact
+    const mpq_class inQuadrant = turn - 90 * quadrant; // [0, 90)
 
     SineCosine acute;
     if (inQuadrant <= 45) {
-        acute = sineCosineOfAcuteDegrees(inQuadrant);
+        sineCosineOfAcuteDegrees(inQuadrant, acute);
     } else {
-        const SineCosine complement = sineCosineOfAcuteDegrees(90 - inQuadrant); // exact subtraction
-        acute = {complement.cosine, complement.sine};
+        sineCosineOfAcuteDegrees(mpq_class(90 - inQuadrant), acute);
+        mpfr_swap(acute.sine.get(), acute.cosine.get());
     }
 
-    SineCosine result;
     switch (quadrant) {
-    case 0: result = {acute.sine, acute.cosine}; break;
-    case 1: result = {acute.cosine, -acute.sine}; break;
-    case 2: result = {-acute.sine, -acute.cosine}; break;
-    default: result = {-acute.cosine, acute.sine}; break;
+    case 0:
+        mpfr_set(result.sine.get(), acute.sine.get(), MPFR_RNDN);
+        mpfr_set(result.cosine.get(), acute.cosine.get(), MPFR_RNDN);
+        break;
+    case 1:
+        mpfr_set(result.sine.get(), acute.cosine.get(), MPFR_RNDN);
+        mpfr_neg(result.cosine.get(), acute.sine.get(), MPFR_RNDN);
+        break;
+    case 2:
+        mpfr_neg(result.sine.get(), acute.sine.get(), MPFR_RNDN);
+        mpfr_neg(result.cosine.get(), acute.cosine.get(), MPFR_RNDN);
+        break;
+    default:
+        mpfr_neg(result.sine.get(), acute.cosine.get(), MPFR_RNDN);
+        mpfr_set(result.cosine.get(), acute.sine.get(), MPFR_RNDN);
+        break;
     }
-    if (negative)
-        result.sine = -result.sine;
-    // An exact zero is shown and kept as 0, never as a negative zero.
-    result.sine += 0.0L;
-    result.cosine += 0.0L;
-    return result;
+    if (angle.sign() < 0)
+        mpfr_neg(result.sine.get(), result.sine.get(), MPFR_RNDN);
 }
 
-// n! as the double nearest to it: the product is formed exactly in whole numbers and rounded once.
-// A product beyond the double range faults EOverflow; a negative count has no factorial (EInvalidOp).
-double factorialOf(std::int32_t count)
+// n! written out exactly. A product beyond the double range faults EOverflow (171! is the first);
+// a negative count has no factorial (EInvalidOp).
+Number factorialOf(std::int32_t count)
 {
     if (count < 0)
         throw EInvalidOp();
-
-    numbertext::BigUnsigned product(1);
-    for (std::uint32_t factor = 2; factor <= static_cast<std::uint32_t>(count); ++factor) {
-        product.multiplyAdd(factor, 0);
-        // 2^1024 is beyond every double: stop long before a count of two billion is multiplied out.
-        if (product.bitLength() > 1024)
-            throw EOverflow();
-    }
-
-    // Rounded once to 53 significant bits, to nearest with ties to even.
-    long exponent;
-    const std::uint64_t significand = product.roundedTop(53, exponent);
-    return checkedStore(std::ldexp(static_cast<Extended>(significand), static_cast<int>(exponent)));
+    if (count > 170)
+        throw EOverflow();
+    mpz_class product;
+    mpz_fac_ui(product.get_mpz_t(), static_cast<unsigned long>(count));
+    return checkedStore(Number(mpq_class(product)));
 }
 
 // When a single-value function clears the display: before it computes, so that a fault leaves the
 // display empty, or after, so that a fault leaves the number shown.
 enum class Clear { BeforeComputing, AfterComputing };
 
-using SingleValueFunction = Extended (*)(double value);
+using SingleValueFunction = Number (*)(const Number& value);
 
 // The steps of a single-value function: the shown number is read into a value of its own; the display is
 // cleared before or after the function's value is computed and stored in LastResult (a fault at the
 // reading, the computation or the store ends the steps there); then the result is shown.
-void applyToShownNumber(TextField& display, double& lastResult, Clear clear, SingleValueFunction function)
+void applyToShownNumber(TextField& display, Number& lastResult, Clear clear, SingleValueFunction function)
 {
-    const double value = checkedStore(ParseReal(display.text()));
+    const Number value = checkedStore(ParseReal(display.text()));
     if (clear == Clear::BeforeComputing)
         display.clear();
     storeInto(lastResult, function(value));
@@ -122,49 +126,124 @@ void applyToShownNumber(TextField& display, double& lastResult, Clear clear, Sin
     display.setText(FormatReal(lastResult));
 }
 
-Extended squareRootOf(double value) { return checkedSqrt(value); }
+Number squareRootOf(const Number& value) { return checkedSqrt(value); }
 
-Extended sineOf(double angle) { return sineCosineDegrees(angle).sine; }
+Number sineOf(const Number& angle)
+{
+    SineCosine sc;
+    sineCosineDegrees(angle, sc);
+    return numberOf(sc.sine);
+}
 
-Extended cosineOf(double angle) { return sineCosineDegrees(angle).cosine; }
+Number cosineOf(const Number& angle)
+{
+    SineCosine sc;
+    sineCosineDegrees(angle, sc);
+    return numberOf(sc.cosine);
+}
+
+// The quotient of two binary values with the division's fault rules (the two are never both 0).
+Number quotientOf(const BinaryNumber& dividend, const BinaryNumber& divisor)
+{
+    if (mpfr_zero_p(divisor.get()))
+        throw EZeroDivide();
+    BinaryNumber quotient;
+    mpfr_div(quotient.get(), dividend.get(), divisor.get(), MPFR_RNDN);
+    return numberOf(quotient);
+}
 
 // An odd multiple of 90° has the cosine 0 exactly: a division by zero.
-Extended tangentOf(double angle)
+Number tangentOf(const Number& angle)
 {
-    const SineCosine sc = sineCosineDegrees(angle);
-    return checkedDivide(sc.sine, sc.cosine) + 0.0L; // 0, never -0
+    SineCosine sc;
+    sineCosineDegrees(angle, sc);
+    return quotientOf(sc.sine, sc.cosine);
 }
 
 // A multiple of 180° has the sine 0 exactly: a division by zero. An angle so small that the quotient
 // leaves the double range overflows in the store.
-Extended cotangentOf(double angle)
+Number cotangentOf(const Number& angle)
 {
-    const SineCosine sc = sineCosineDegrees(angle);
-    return checkedDivide(sc.cosine, sc.sine) + 0.0L; // 0, never -0
+    SineCosine sc;
+    sineCosineDegrees(angle, sc);
+    return quotientOf(sc.cosine, sc.sine);
 }
 
-Extended arcsineOf(double value)
+// The inverse functions' values that are whole numbers of degrees, exactly.
+struct ExactAngle {
+    mpq_class value;
+    int degrees;
+};
+
+bool exactAngle(const Number& value, std::initializer_list<ExactAngle> table, Number& degrees)
 {
-    if (std::fabs(value) > 1)
+    for (const ExactAngle& row : table) {
+        if (value.exact() == row.value) {
+            degrees = Number(row.degrees);
+            return true;
+        }
+    }
+    return false;
+}
+
+const mpq_class half(1, 2);
+
+// An inverse function's value in radians, computed by `function` at the working precision, in degrees.
+Number degreesOf(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), const Number& value)
+{
+    const BinaryNumber argument(value, kArgumentBits);
+    BinaryNumber radians(kArgumentBits);
+    function(radians.get(), argument.get(), MPFR_RNDN);
+    BinaryNumber factor(kArgumentBits);
+    setDegreesPerRadian(factor);
+    BinaryNumber degrees;
+    mpfr_mul(degrees.get(), radians.get(), factor.get(), MPFR_RNDN);
+    return numberOf(degrees);
+}
+
+Number arcsineOf(const Number& value)
+{
+    if (value.magnitude() > Number(1))
         throw EInvalidOp();
-    return std::asin(static_cast<Extended>(value)) * degreesPerRadian;
+    Number degrees;
+    if (exactAngle(value, {{0, 0}, {half, 30}, {-half, -30}, {1, 90}, {-1, -90}}, degrees))
+        return degrees;
+    return degreesOf(mpfr_asin, value);
 }
 
-Extended arccosineOf(double value)
+Number arccosineOf(const Number& value)
 {
-    if (std::fabs(value) > 1)
+    if (value.magnitude() > Number(1))
         throw EInvalidOp();
-    return std::acos(static_cast<Extended>(value)) * degreesPerRadian;
+    Number degrees;
+    if (exactAngle(value, {{1, 0}, {half, 60}, {0, 90}, {-half, 120}, {-1, 180}}, degrees))
+        return degrees;
+    return degreesOf(mpfr_acos, value);
 }
 
-Extended arctangentOf(double value) { return std::atan(static_cast<Extended>(value)) * degreesPerRadian; }
-
-// The angle of the point (value, 1): in (0°, 180°), 90° for 0 of either sign, and no cancellation for
-// large values, where π/2 − arctan would lose the digits.
-Extended arccotangentOf(double value)
+Number arctangentOf(const Number& value)
 {
-    const Extended radians = value == 0 ? pi / 2 : std::atan2(1.0L, static_cast<Extended>(value));
-    return radians * degreesPerRadian;
+    Number degrees;
+    if (exactAngle(value, {{0, 0}, {1, 45}, {-1, -45}}, degrees))
+        return degrees;
+    return degreesOf(mpfr_atan, value);
+}
+
+// The angle of the point (value, 1): in (0°, 180°), 90° for 0, and no cancellation for large values,
+// where 90° − arctan would lose the digits.
+int arccotangentRadians(mpfr_ptr radians, mpfr_srcptr value, mpfr_rnd_t rounding)
+{
+    BinaryNumber one(2);
+    mpfr_set_ui(one.get(), 1, MPFR_RNDN);
+    return mpfr_atan2(radians, one.get(), value, rounding);
+}
+
+Number arccotangentOf(const Number& value)
+{
+    Number degrees;
+    if (exactAngle(value, {{0, 90}, {1, 45}, {-1, 135}}, degrees))
+        return degrees;
+    return degreesOf(arccotangentRadians, value);
 }
 
 } // namespace
@@ -192,15 +271,15 @@ void Calculator::arccotangent()
 void Calculator::factorial()
 {
     const std::int32_t count = ParseInteger(display_.text());
-    const double product = factorialOf(count);
+    const Number product = factorialOf(count);
     display_.clear();
     display_.setText(FormatReal(product));
 }
 
 void Calculator::changeSign()
 {
-    const double value = checkedStore(ParseReal(display_.text()));
-    display_.setText(FormatReal(-static_cast<Extended>(value)));
+    const Number value = checkedStore(ParseReal(display_.text()));
+    display_.setText(FormatReal(-value));
 }
 
 } // namespace lorven

@@ -2,13 +2,13 @@
 // The four conversions between numbers and their texts, and the decimal separator they share.
 // Texts are UTF-8; only ASCII characters (and the separator) have a meaning in a number.
 
+#include "core/Number.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace lorven {
-
-using Extended = long double; // the x87 80-bit format: 64-bit significand
 
 // The process-wide decimal separator: one character (held as its UTF-8 bytes). "," under
 // Russian settings. ParseReal and FormatReal read it at every call.
@@ -25,17 +25,18 @@ const std::string& ReadDecimalSeparator();
 // anything else ".".
 std::string SeparatorFromSymbol(std::string_view symbol);
 
-// Text to extended real, rounded correctly to the nearest extended (ties to even); a value too
-// small becomes a subnormal or zero. Throws EConvertError("'<text>' is not a valid floating
-// point value") for a text outside the grammar, and when the mantissa digits taken as one whole
-// number, or the value, round beyond the largest extended. Integer arithmetic only: raises no
-// floating-point flag and does not depend on the x87 settings. Linear in the text's length.
-Extended ParseReal(std::string_view text);
+// Text to the exact number it writes: "10,1" is 101/10. Spaces before and after, a sign, digits
+// with at most one separator, and an exponent "E" or "e" with an optional sign and digits (reading
+// of the exponent stops at the digit that brings it to 500). Throws EConvertError("'<text>' is not
+// a valid floating point value") for a text outside that grammar, for a value of 10^4932 or more
+// ("1E4931" is a number, "1E4932" is not), and for mantissa digits that, taken as one whole number,
+// have 4933 digits or more. A value below 10^-4951 is read as 0.
+Number ParseReal(std::string_view text);
 
-// Extended real to the shown text: 18 significant digits rounded exactly (ties to even), cut to
-// at most 15 with the 16th digit rounding half up; positional from 0,0001 to below 10^15,
-// scientific ("1,5E300", "1E-5") otherwise; "0" for both zeros, "INF", "-INF", "NAN".
-std::string FormatReal(Extended value);
+// A number to the shown text: the exact value rounded to 15 significant digits (an exact half
+// rounds away from zero), without trailing zeros; positional from 0,0001 to below 10^15,
+// scientific ("1,5E300", "1E-5") otherwise; "0" for zero.
+std::string FormatReal(const Number& value);
 
 // Text to a 32-bit signed whole number (decimal, or hexadecimal with "$", "x", "X", "0x", "0X").
 // Throws EConvertError("'<text>' is not a valid integer value").

@@ -29,7 +29,7 @@ void TForm4::Button1Click(QObject*)
     // happens next. This window stays open behind it. The window system may make it active only
     // later: an error box from a fault below belongs to it all the same (it is the window asked for).
     mainForm_.showForm();
-    const std::vector<double> roots = quadraticRoots(
+    const std::vector<Number> roots = quadraticRoots(
         ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString(), ui_->Edit3->text().toStdString());
     // The roots as numbers are shown, separated by a space; an equation without a real root is answered
     // with a sentence in the interface language.
@@ -38,7 +38,7 @@ void TForm4::Button1Click(QObject*)
         return;
     }
     std::string shown;
-    for (double root : roots) {
+    for (const Number& root : roots) {
         if (!shown.empty())
             shown += ' ';
         shown += FormatReal(root);
