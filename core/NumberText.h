@@ -30,7 +30,7 @@ std::string SeparatorFromSymbol(std::string_view symbol);
 // of the exponent stops at the digit that brings it to 500). Throws EConvertError("'<text>' is not
 // a valid floating point value") for a text outside that grammar, for a value of 10^4932 or more
 // ("1E4931" is a number, "1E4932" is not), and for mantissa digits that, taken as one whole number,
-// have 4933 digits or more. A value below 10^-4951 is read as 0.
+// have 4933 digits or more. A value below 10^-4950 is read as 0.
 Number ParseReal(std::string_view text);
 
 // A number to the shown text: the exact value rounded to 15 significant digits (an exact half

@@ -29,7 +29,7 @@ mpz_class roundedDigits(const mpq_class& magnitude, long& k)
     const mpz_class& denominator = magnitude.get_den();
     const long bits = static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 2))
         - static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 2));
-    k = static_cast<long>(static_cast<double>(bits) * 0.30102999566398120) + 1;
+    k = bits * 30103 / 100000 + 1; // log10(2) ≈ 0,30103, in whole numbers: no floating point here
 
     const mpz_class lowest = powerOfTen(kShownDigits - 1);
     const mpz_class beyond = powerOfTen(kShownDigits);

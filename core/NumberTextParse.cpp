@@ -24,7 +24,7 @@ namespace {
 // always have: a value of 10^4932 or more is no number, and neither is a mantissa of 4933 digits.
 constexpr long kMaxDigits = 4933;
 // Far below every value a register can hold (the smallest double is 4.9E-324): read as 0.
-constexpr long kZeroMagnitude = -4951;
+constexpr long kZeroMagnitude = -4950; // a value below 10^-4950
 
 } // namespace
 

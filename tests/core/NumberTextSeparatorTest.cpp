@@ -12,16 +12,16 @@ TEST_F(NumberText, PointSeparatorRefusesTheCommaAndWritesThePoint)
     SetDecimalSeparator(".");
     EXPECT_EQ(DecimalSeparator(), ".");
     EXPECT_EQ(parse("1,5").message, realMessage("1,5"));
-    EXPECT_EQ(bitsOf(ParseReal("1.5")), bitsOf(1.5L));
-    EXPECT_EQ(bitsOf(ParseReal(".5")), bitsOf(0.5L));
-    EXPECT_EQ(bitsOf(ParseReal("-.")), bitsOf(-0.0L));
-    EXPECT_EQ(FormatReal(1.5L), "1.5");
-    EXPECT_EQ(FormatReal(-2.5e-7L), "-2.5E-7");
-    EXPECT_EQ(FormatReal(0.0001L), "0.0001");
+    EXPECT_EQ(ParseReal("1.5"), Number(1.5));
+    EXPECT_EQ(ParseReal(".5"), Number(0.5));
+    EXPECT_EQ(ParseReal("-."), Number(0));
+    EXPECT_EQ(FormatReal(Number(1.5)), "1.5");
+    EXPECT_EQ(FormatReal(fraction("-1/4000000")), "-2.5E-7");
+    EXPECT_EQ(FormatReal(fraction("1/10000")), "0.0001");
 
     SetDecimalSeparator(",");
     EXPECT_EQ(parse("1.5").message, realMessage("1.5"));
-    EXPECT_EQ(FormatReal(1.5L), "1,5");
+    EXPECT_EQ(FormatReal(Number(1.5)), "1,5");
 }
 
 TEST_F(NumberText, SeparatorOfSeveralBytesIsOneCharacter)
@@ -29,12 +29,12 @@ TEST_F(NumberText, SeparatorOfSeveralBytesIsOneCharacter)
     const std::string arabic = "\xD9\xAB"; // ARABIC DECIMAL SEPARATOR, two bytes in UTF-8
     SetDecimalSeparator(arabic);
     EXPECT_EQ(DecimalSeparator(), arabic);
-    EXPECT_EQ(bitsOf(ParseReal("1" + arabic + "5")), bitsOf(1.5L));
-    EXPECT_EQ(bitsOf(ParseReal(arabic)), bitsOf(0.0L));
+    EXPECT_EQ(ParseReal("1" + arabic + "5"), Number(1.5));
+    EXPECT_EQ(ParseReal(arabic), Number(0));
     EXPECT_FALSE(parse("1,5").value.has_value());
     EXPECT_FALSE(parse("1\xD9").value.has_value()); // half of the separator
-    EXPECT_EQ(FormatReal(1.5L), "1" + arabic + "5");
-    EXPECT_EQ(FormatReal(1.25e-20L), "1" + arabic + "25E-20");
+    EXPECT_EQ(FormatReal(Number(1.5)), "1" + arabic + "5");
+    EXPECT_EQ(FormatReal(fraction("1/80000000000000000000")), "1" + arabic + "25E-20");
 }
 
 TEST_F(NumberText, SeparatorFromSymbolTakesOneCharacterOnly)
@@ -150,15 +150,15 @@ TEST_F(RegionalSettings, ReadSeparatorGovernsBothRealConversions)
         GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed (generate it with locale-gen)";
     setenv("LC_ALL", "ru_RU.UTF-8", 1);
     ReadDecimalSeparator();
-    EXPECT_EQ(bitsOf(ParseReal("1,5")), bitsOf(1.5L));
+    EXPECT_EQ(ParseReal("1,5"), Number(1.5));
     EXPECT_FALSE(parse("1.5").value.has_value());
-    EXPECT_EQ(FormatReal(0.25L), "0,25");
+    EXPECT_EQ(FormatReal(Number(0.25)), "0,25");
 
     setenv("LC_ALL", "en_US.UTF-8", 1);
     ReadDecimalSeparator();
-    EXPECT_EQ(bitsOf(ParseReal("1.5")), bitsOf(1.5L));
+    EXPECT_EQ(ParseReal("1.5"), Number(1.5));
     EXPECT_EQ(parse("1,5").message, realMessage("1,5"));
-    EXPECT_EQ(FormatReal(0.25L), "0.25");
+    EXPECT_EQ(FormatReal(Number(0.25)), "0.25");
 }
 
 TEST_F(RegionalSettings, TheProcessLocaleDoesNotChangeTheConversions)
@@ -169,10 +169,10 @@ TEST_F(RegionalSettings, TheProcessLocaleDoesNotChangeTheConversions)
         GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed (generate it with locale-gen)";
     ASSERT_NE(std::setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr);
     SetDecimalSeparator(".");
-    EXPECT_EQ(bitsOf(ParseReal("2.5E-2")), bitsOf(0.025L));
+    EXPECT_EQ(ParseReal("2.5E-2"), fraction("1/40"));
     EXPECT_FALSE(parse("2,5").value.has_value());
-    EXPECT_EQ(FormatReal(1.5e300L), "1.5E300");
-    EXPECT_EQ(FormatReal(0.1L), "0.1");
+    EXPECT_EQ(FormatReal(Number(1.5e300)), "1.5E300");
+    EXPECT_EQ(FormatReal(fraction("1/10")), "0.1");
     SetDecimalSeparator(",");
-    EXPECT_EQ(FormatReal(-2.5e-7L), "-2,5E-7");
+    EXPECT_EQ(FormatReal(fraction("-1/4000000")), "-2,5E-7");
 }
