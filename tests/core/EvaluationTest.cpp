@@ -22,7 +22,7 @@ namespace {
 using Desk = support::StringCalculator;
 
 // The four registers, each compared on its own, so that a failure names the one that differs.
-void expectRegisters(const Registers& r, char pendingOp, double first, double second, double last)
+void expectRegisters(const Registers& r, char pendingOp, const Number& first, const Number& second, const Number& last)
 {
     EXPECT_EQ(r.FirstOperand, first);
     EXPECT_EQ(r.SecondOperand, second);
@@ -93,12 +93,54 @@ TEST_F(Evaluation, RegistersAfterAnEvaluation)
     expectRegisters(desk.calculator.registers, '+', 12, 3, 15);
 }
 
-TEST_F(Evaluation, SumOfTenthsKeepsTheDoubleAndShowsItRounded)
+TEST_F(Evaluation, TheRegistersHoldTheTypedNumbersExactly)
 {
     Desk desk;
     desk.run("0,1+0,2=");
-    EXPECT_EQ(desk.calculator.registers.LastResult, 0.1 + 0.2);
+    EXPECT_EQ(desk.calculator.registers.FirstOperand, Number(mpq_class(1, 10)));
+    EXPECT_EQ(desk.calculator.registers.LastResult, Number(mpq_class(3, 10)));
     EXPECT_EQ(desk.display.text(), "0,3");
+    desk.run("C10,1-10=");
+    EXPECT_EQ(desk.calculator.registers.LastResult, Number(mpq_class(1, 10)));
+}
+
+// What a calculator that keeps the typed number shows, where one that keeps its binary neighbour shows
+// another last digit or two (in brackets: what that showed).
+TEST_F(Evaluation, EverydayEntriesShowTheirTrueResults)
+{
+    const EntryRow rows[] = {
+        {"10,1-10=", {"0,1"}}, // 0,0999999999999996
+        {"4,1-4=", {"0,1"}}, // 0,0999999999999996
+        {"100,01-100=", {"0,01"}}, // 0,0100000000000051
+        {"99,99-99=", {"0,99"}}, // 0,989999999999995
+        {"123,45-123,4=", {"0,05"}}, // 0,0499999999999972
+        {"1000,1-1000=", {"0,1"}}, // 0,100000000000023
+        {"9,561-9,2=", {"0,361"}}, // 0,361000000000001
+        {"824984340,851-824984340,8501=", {"0,0009"}}, // 0,000899910926818848
+        {"948726740,74^19,609=", {"1,07835224910093E176"}}, // 1,07835224910097E176
+        {"1,1*1,1=", {"1,21"}},
+        {"19,99%15=", {"2,9985"}},
+        {"1/3=", {"0,333333333333333"}},
+        {"0,1+0,7=", {"0,8"}},
+        {"1234,56-1234,55=", {"0,01"}},
+        {"1,15*100=", {"115"}},
+        {"4,35*100=", {"435"}},
+        {"0,07*3=", {"0,21"}},
+        {"1-0,9=", {"0,1"}},
+        {"3*1,1=", {"3,3"}},
+        {"2500,75%18=", {"450,135"}},
+        {"99,95-0,05===", {"99,9", "0,05", "99,9"}}, // "=" takes the shown result as the second operand
+        {"0,1+0,1===", {"0,2", "0,3", "0,4"}},
+        {"1,000000000000005+0=", {"1,00000000000001"}}, // an exact half rounds away from zero
+        {"1,0000000000000050001+0=", {"1,00000000000001"}},
+        {"1,0000000000000049999999999+0=", {"1"}},
+        {"0-1,000000000000005=", {"-1,00000000000001"}},
+    };
+    for (const EntryRow& row : rows) {
+        SCOPED_TRACE(row.entry);
+        Desk desk;
+        EXPECT_EQ(desk.run(row.entry), row.shown);
+    }
 }
 
 TEST_F(Evaluation, AnOperatorOnAnEmptyDisplayOnlyReplacesThePendingOperator)
@@ -170,9 +212,9 @@ struct FaultRow {
     const char* message;
     // The state afterwards:
     const char* displayAfter;
-    double firstAfter;
-    double secondAfter;
-    double lastAfter;
+    Number firstAfter;
+    Number secondAfter;
+    Number lastAfter;
     char pendingAfter;
 };
 
@@ -200,6 +242,7 @@ void expectFault(Kind kind, const std::string& message, const std::function<void
 
 TEST_F(Evaluation, FaultsLeaveTheStateTheyFound)
 {
+    const Number e300 = ParseReal("1E300"), e308 = ParseReal("1E308");
     const FaultRow rows[] = {
         // Operator command: nothing changes.
         {"7 + 2 =", "Ошибка", '*', Kind::Convert, "'Ошибка' is not a valid floating point value", "Ошибка", 7, 2, 9,
@@ -217,9 +260,9 @@ TEST_F(Evaluation, FaultsLeaveTheStateTheyFound)
         {"7 + 2 = 2 ^", "1024", '=', Kind::Overflow, "Floating point overflow", "1024", 2, 1024, 9, '^'},
         {"7 + 2 = 10 ^", "400", '=', Kind::Overflow, "Floating point overflow", "400", 10, 400, 9, '^'},
         {"7 + 2 = 10 ^", "5000", '=', Kind::Overflow, "Floating point overflow", "5000", 10, 5000, 9, '^'},
-        {"7 + 2 = 1E300 *", "1E300", '=', Kind::Overflow, "Floating point overflow", "1E300", 1e300, 1e300, 9, '*'},
-        {"7 + 2 = 1E308 +", "1E308", '=', Kind::Overflow, "Floating point overflow", "1E308", 1e308, 1e308, 9, '+'},
-        {"7 + 2 = 1E308 %", "1E300", '=', Kind::Overflow, "Floating point overflow", "1E300", 1e308, 1e300, 9, '%'},
+        {"7 + 2 = 1E300 *", "1E300", '=', Kind::Overflow, "Floating point overflow", "1E300", e300, e300, 9, '*'},
+        {"7 + 2 = 1E308 +", "1E308", '=', Kind::Overflow, "Floating point overflow", "1E308", e308, e308, 9, '+'},
+        {"7 + 2 = 1E308 %", "1E300", '=', Kind::Overflow, "Floating point overflow", "1E300", e308, e300, 9, '%'},
     };
     for (const FaultRow& row : rows) {
         SCOPED_TRACE(std::string(row.setup) + " [" + row.display + "] " + row.command);

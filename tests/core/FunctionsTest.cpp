@@ -96,10 +96,8 @@ TEST_P(FunctionResults, ShowTheResultAndKeepItInLastResultOnly)
     const bool writesLastResult = row.command.command != factorial.command && row.command.command != changeSign.command;
     if (writesLastResult) {
         EXPECT_EQ(FormatReal(calculator.registers.LastResult), row.shown) << "the display shows LastResult";
-        if (row.exact) {
+        if (row.exact)
             EXPECT_EQ(calculator.registers.LastResult, *row.exact);
-            EXPECT_FALSE(std::signbit(calculator.registers.LastResult) && *row.exact == 0) << "no negative zero";
-        }
     } else {
         EXPECT_EQ(calculator.registers.LastResult, lastSentinel);
     }
@@ -126,11 +124,16 @@ const ResultRow ordinaryResults[] = {
     {cosine, "1E21", "0,17364817766693"},
     {tangent, "60", "1,73205080756888"},
     {tangent, "30", "0,577350269189626"},
-    {tangent, "89,9", "572,95721335432"}, // of the double nearest to 89,9
+    {tangent, "89,9", "572,957213354288"}, // of 89,9 itself, not of the double nearest to it
     {tangent, "-100", "5,67128181961771"},
     {cotangent, "30", "1,73205080756888"},
     {cotangent, "1", "57,2899616307594"},
     {cotangent, "-10", "-5,67128181961771"},
+    {cotangent, "1E300", "-0,176326980708465"}, // 280°: the typed angle, not its binary neighbour (a multiple of 180°)
+    // The digits a binary register lost: each argument typed with three decimals.
+    {sine, "51713,172", "-0,800438537190477"},
+    {cosine, "72630,001", "1,74532925190572E-5"},
+    {arccosine, "0,999986", "0,30318112124242"},
     {arcsine, "0,1", "5,73917047726679"},
     {arcsine, "-0,7", "-44,4270040008057"},
     {arccosine, "0,1", "84,2608295227332"},
@@ -163,7 +166,10 @@ const ResultRow specialAngles[] = {
     {sine, "-30", "-0,5", -0.5},
     {sine, "-180", "0", 0.0},
     {sine, "36000030", "0,5", 0.5},
-    {sine, "1E300", "0", 0.0}, // that double is a multiple of 360
+    {sine, "1E300", "-0,984807753012208"}, // 10^300 is 280 modulo 360 (its double neighbour is a multiple of 360)
+    {sine, "3,6E300", "0", 0.0}, // 36 × 10^299 is a multiple of 360
+    {sine, "123456789012345678901234568190", "0,5", 0.5}, // 30 modulo 360
+    {cosine, "-123456789012345678901234568220", "0,5", 0.5}, // -60 modulo 360
     {cosine, "0", "1", 1.0},
     {cosine, "60", "0,5", 0.5},
     {cosine, "90", "0", 0.0},
@@ -291,7 +297,7 @@ std::vector<FaultRow> faultRows()
         {cotangent, "-0", Kind::ZeroDivide, zeroDivide, "-0"},
         {cotangent, "180", Kind::ZeroDivide, zeroDivide, "180"},
         {cotangent, "-360", Kind::ZeroDivide, zeroDivide, "-360"},
-        {cotangent, "1E300", Kind::ZeroDivide, zeroDivide, "1E300"},
+        {cotangent, "1,8E300", Kind::ZeroDivide, zeroDivide, "1,8E300"}, // a multiple of 180
         {cotangent, "51881467707308113920", Kind::ZeroDivide, zeroDivide, "51881467707308113920"},
         // So close to 0 that the cotangent leaves the double range.
         {cotangent, "1E-320", Kind::Overflow, overflow, "1E-320"},

@@ -47,12 +47,12 @@ const char* nameOf(Kind kind)
 
 // The roots to the 15 significant digits that the display shows them with (FormatReal), separated by
 // a space; "no root" for none.
-std::string toFifteenDigits(const std::vector<double>& roots)
+std::string toFifteenDigits(const std::vector<Number>& roots)
 {
     if (roots.empty())
         return "no root";
     std::string text;
-    for (double root : roots)
+    for (const Number& root : roots)
         text += (text.empty() ? "" : " ") + FormatReal(root);
     return text;
 }
@@ -112,17 +112,19 @@ TEST_F(QuadraticEquation, WorkedRowsGiveTheirRoots)
         EXPECT_EQ(solved(row.coefficients), row.shown) << describe(row.coefficients);
 }
 
-// The roots as the doubles they are stored into: two with the root of −B + √D first, one, or none.
+// The roots as the numbers they are kept as: two with the root of −B + √D first, one, or none; exact
+// where they are rational.
 TEST_F(QuadraticEquation, RootsComeAsNumbersInTheirOrder)
 {
     const struct {
         Coefficients coefficients;
-        std::vector<double> roots;
+        std::vector<Number> roots;
     } rows[] = {
         {{"1", "-3", "2"}, {2, 1}},
         {{"-1", "-5", "-6"}, {-3, -2}},
         {{"2", "-3", "1"}, {1, 0.5}},
-        {{"1", "0", "-2"}, {1.4142135623730951, -1.4142135623730951}},
+        {{"1", "-0,3", "0,02"}, {Number(mpq_class(2, 10)), Number(mpq_class(1, 10))}},
+        {{"0,1", "0,1", "-0,2"}, {1, -2}},
         {{"1", "-2", "1"}, {1}},
         {{"4", "4", "1"}, {-0.5}},
         {{"1", "0", "1"}, {}},
@@ -131,6 +133,14 @@ TEST_F(QuadraticEquation, RootsComeAsNumbersInTheirOrder)
     for (const auto& row : rows)
         EXPECT_EQ(quadraticRoots(row.coefficients.a, row.coefficients.b, row.coefficients.c), row.roots)
             << describe(row.coefficients);
+
+    // √2 and −√2, far more precise than the 15 digits shown: their squares are 2 within 10^-70.
+    const std::vector<Number> roots = quadraticRoots("1", "0", "-2");
+    ASSERT_EQ(roots.size(), 2u);
+    const mpq_class tolerance(1, mpz_class("1" + std::string(70, '0')));
+    for (const Number& root : roots)
+        EXPECT_LT(abs(root.exact() * root.exact() - 2), tolerance) << root;
+    EXPECT_GT(roots[0], roots[1]);
 }
 
 // Rows whose exact roots were worked out with exact rational arithmetic (Python fractions and a
@@ -146,10 +156,12 @@ TEST_F(QuadraticEquation, RootsAreRightToFifteenDigitsWhereTheTextbookFormulaCan
         {{"1", "-1E10", "1"}, "10000000000 1E-10"}, // 9999999999.9999999999, 1.0000000000000000000001e-10
         {{"0,001", "100000", "0,001"}, "-1E-8 -100000000"}, // -1.00000000000000012e-8, -99999999.9999999879
         {{"1", "1E150", "1"}, "-1E-150 -1E150"},
-        // B² ≈ 4AC: the discriminant itself cancels.
-        {{"1", "-2", "0,9999999999999999"}, "1,00000001053671 0,999999989463288"},
-        {{"1", "0,1", "0,0025"}, "-0,0499999995251168 -0,0500000004748832"},
-        {{"1", "0,2", "0,01"}, "-0,0999999990502336 -0,100000000949766"},
+        // B² ≈ 4AC: the discriminant itself cancels. It is exact, so the roots are those of the typed
+        // coefficients (in brackets what doubles of them gave).
+        {{"1", "-2", "0,9999999999999999"}, "1,00000001 0,99999999"}, // 1,00000001053671 0,999999989463288
+        {{"1", "-2", "0,99999999999999989"}, "1,00000001048809 0,999999989511912"},
+        {{"1", "0,1", "0,0025"}, "-0,05"}, // -0,0499999995251168 -0,0500000004748832
+        {{"1", "0,2", "0,01"}, "-0,1"}, // -0,0999999990502336 -0,100000000949766
     };
     for (const auto& row : rows)
         EXPECT_EQ(solved(row.coefficients), row.shown) << describe(row.coefficients);
@@ -160,10 +172,11 @@ TEST_F(QuadraticEquation, OneRootOnlyWhenTheDiscriminantIsExactlyZero)
     // B = −2^-25 and C = 2^-52: B² = 4AC exactly, so one root, −B / 2A = 2^-26.
     EXPECT_EQ(
         quadraticRoots("1", "-0,0000000298023223876953125", "0,0000000000000002220446049250313080847263336181640625"),
-        std::vector<double>{0x1p-26});
-    // A difference of one unit in the last place of C makes two roots.
-    EXPECT_EQ(quadraticRoots("1", "-2", "1,0000000000000002"), std::vector<double>{});
-    EXPECT_EQ(solved({"1", "-2", "0,99999999999999989"}), "1,00000001053671 0,999999989463288");
+        std::vector<Number>{0x1p-26});
+    EXPECT_EQ(quadraticRoots("1", "-0,2", "0,01"), std::vector<Number>{Number(mpq_class(1, 10))});
+    // A little more or less C makes none or two.
+    EXPECT_EQ(quadraticRoots("1", "-2", "1,0000000000000000000001"), std::vector<Number>{});
+    EXPECT_EQ(solved({"1", "-2", "0,9999999999999999999999"}), "1,00000000001 0,99999999999");
 }
 
 TEST_F(QuadraticEquation, FaultsEndTheComputationAtTheFirstFailingStep)
@@ -201,7 +214,7 @@ TEST_F(QuadraticEquation, FaultsEndTheComputationAtTheFirstFailingStep)
         // ... and with any other dividend.
         {{"0", "-5", "6"}, Kind::ZeroDivide, "Floating point division by zero"},
         {{"0", "-0,1", "6"}, Kind::ZeroDivide, "Floating point division by zero"},
-        {{"0", "1E-200", "1"}, Kind::ZeroDivide, "Floating point division by zero"}, // B² is 0 as a double: one root
+        {{"0", "1E-200", "1"}, Kind::ZeroDivide, "Floating point division by zero"}, // B² is 0 in a register: one root
         // A = 0 with B² beyond the double range faults at the discriminant first.
         {{"0", "1E200", "1"}, Kind::Overflow, "Floating point overflow"},
     };
@@ -215,8 +228,8 @@ TEST_F(QuadraticEquation, FaultsEndTheComputationAtTheFirstFailingStep)
 TEST_F(QuadraticEquation, CoefficientsAreReadWithTheDecimalSeparator)
 {
     SetDecimalSeparator(".");
-    EXPECT_EQ(quadraticRoots("2", "-3", "1"), (std::vector<double>{1, 0.5}));
-    EXPECT_EQ(quadraticRoots("0.5", "-1.5", "1"), (std::vector<double>{2, 1}));
+    EXPECT_EQ(quadraticRoots("2", "-3", "1"), (std::vector<Number>{1, 0.5}));
+    EXPECT_EQ(quadraticRoots("0.5", "-1.5", "1"), (std::vector<Number>{2, 1}));
     std::string message;
     EXPECT_EQ(faultOf({"0,5", "1", "1"}, message), "EConvertError");
     EXPECT_EQ(message, "'0,5' is not a valid floating point value");
