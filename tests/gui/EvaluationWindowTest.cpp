@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, displayAfter);
         press(QStringLiteral("7+2=C")); // a last result to keep
-        const double lastBefore = Form1->registers().LastResult;
+        const Number lastBefore = Form1->registers().LastResult;
         const QList<SeenBox> seen = boxes.expectBoxes([&] { press(entry); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, message);

@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <cstring>
 #include <memory>
 
 using namespace lorven;
@@ -27,9 +26,8 @@ constexpr qsizetype kLength = 10'000'000;
 
 bool sameRegisters(const Registers& a, const Registers& b)
 {
-    auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-    return a.PendingOp == b.PendingOp && same(a.FirstOperand, b.FirstOperand) && same(a.SecondOperand, b.SecondOperand)
-        && same(a.LastResult, b.LastResult);
+    return a.PendingOp == b.PendingOp && a.FirstOperand == b.FirstOperand && a.SecondOperand == b.SecondOperand
+        && a.LastResult == b.LastResult;
 }
 
 void press(const QString& control)

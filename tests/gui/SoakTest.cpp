@@ -6,6 +6,7 @@
 #include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
+#include "core/CheckedMath.h"
 #include "calculator/Unit1.h"
 #include "ui_Unit1.h"
 #include "windows/Unit2.h"
@@ -30,6 +31,16 @@
 using namespace lorven;
 
 namespace {
+
+// A register keeps to the range of a double: storing its value again changes nothing and does not fault.
+bool inDoubleRange(const Number& value)
+{
+    try {
+        return checkedStore(value) == value;
+    } catch (const EOverflow&) {
+        return false;
+    }
+}
 
 // Answers every error box as soon as it is shown, and counts them.
 class BoxAnswerer : public QObject {
@@ -179,8 +190,8 @@ private slots:
             QVERIFY2(!quitting, qPrintable(where + ": the program is ending"));
             QVERIFY2(Form1->isVisible(), qPrintable(where + ": the main window is gone"));
             const Registers& r = Form1->registers();
-            QVERIFY2(std::isfinite(r.FirstOperand) && std::isfinite(r.SecondOperand) && std::isfinite(r.LastResult),
-                qPrintable(where + ": a register holds an infinity or NaN"));
+            QVERIFY2(inDoubleRange(r.FirstOperand) && inDoubleRange(r.SecondOperand) && inDoubleRange(r.LastResult),
+                qPrintable(where + ": a register holds a number beyond the range of a double"));
             QVERIFY2(r.PendingOp == 0 || QByteArray("+-*/^%").contains(r.PendingOp),
                 qPrintable(where + ": PendingOp holds a stray character"));
 
