@@ -44,7 +44,8 @@ bool exactPower(const Number& base, const Number& exponent, Number& result)
     const unsigned long count = mpz_class(abs(whole)).get_ui();
     const mpz_class& numerator = base.exact().get_num();
     const mpz_class& denominator = base.exact().get_den();
-    const unsigned long bits = std::max(mpz_sizeinbase(numerator.get_mpz_t(), 2), mpz_sizeinbase(denominator.get_mpz_t(), 2));
+    const unsigned long bits
+        = std::max(mpz_sizeinbase(numerator.get_mpz_t(), 2), mpz_sizeinbase(denominator.get_mpz_t(), 2));
     if (count != 0 && bits > kExactPowerBits / count)
         return false;
     mpz_class top, bottom;

@@ -33,10 +33,7 @@ public:
     Number magnitude() const { return Number(mpq_class(abs(value_))); }
 
     friend bool operator==(const Number& a, const Number& b) { return a.value_ == b.value_; }
-    friend std::strong_ordering operator<=>(const Number& a, const Number& b)
-    {
-        return cmp(a.value_, b.value_) <=> 0;
-    }
+    friend std::strong_ordering operator<=>(const Number& a, const Number& b) { return cmp(a.value_, b.value_) <=> 0; }
 
 private:
     mpq_class value_;

@@ -42,8 +42,8 @@ mpz_class roundedDigits(const mpq_class& magnitude, long& k)
             scaledNumerator *= powerOfTen(shift);
         else
             scaledDenominator *= powerOfTen(-shift);
-        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaledNumerator.get_mpz_t(),
-            scaledDenominator.get_mpz_t());
+        mpz_tdiv_qr(
+            quotient.get_mpz_t(), remainder.get_mpz_t(), scaledNumerator.get_mpz_t(), scaledDenominator.get_mpz_t());
         if (quotient >= beyond)
             ++k;
         else if (quotient < lowest)

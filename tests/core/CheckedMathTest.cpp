@@ -165,7 +165,8 @@ TEST(CheckedMath, StoreOfValuesTooSmallForADoubleGivesZero)
 TEST(CheckedMath, PowerTable)
 {
     // Each result as a register would keep it (checkedStore), as every caller stores it.
-    auto stored = [](Number base, Number exponent) { return [=] { return checkedStore(checkedPower(base, exponent)); }; };
+    auto stored
+        = [](Number base, Number exponent) { return [=] { return checkedStore(checkedPower(base, exponent)); }; };
     const Row rows[] = {
         {"2^10", stored(2, 10), Outcome::Value, 1024},
         {"9^0,5", stored(9, ratio(1, 2)), Outcome::Value, 3},

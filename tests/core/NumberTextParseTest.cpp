@@ -281,7 +281,10 @@ TEST_F(NumberText, ParseRealReadsRandomTextsExactly)
         const auto point = static_cast<std::size_t>(random() % (count + 1));
         const int exponent = static_cast<int>(random() % 600) - 300;
         const bool negative = random() % 2 == 0;
-        std::string text = std::string(random() % 3, ' ') + (negative ? "-" : random() % 2 ? "+" : "")
+        std::string text = std::string(random() % 3, ' ')
+            + (negative            ? "-"
+                    : random() % 2 ? "+"
+                                   : "")
             + digits.substr(0, point) + "," + digits.substr(point) + (random() % 2 ? "E" : "e")
             + std::to_string(exponent) + std::string(random() % 3, ' ');
 
@@ -302,8 +305,8 @@ TEST_F(NumberText, ConversionsDoNotDependOnTheFloatingPointSettings)
     // whole numbers, so they neither trap nor raise a flag, and their results do not change.
     const std::vector<std::string> texts = {"0,1", "1E4931", "1E-4999", "3E-4951", "1E300", "2,5E-2",
         "123456789012345678901234567890", "1E4932", "1E5000", "x"};
-    const std::vector<Number> values = {fraction("1/10"), fraction("1/3"), powerOfTen(4931), powerOfTen(-4950),
-        fraction("-2469/20"), Number(1e300)};
+    const std::vector<Number> values
+        = {fraction("1/10"), fraction("1/3"), powerOfTen(4931), powerOfTen(-4950), fraction("-2469/20"), Number(1e300)};
 
     auto run = [&] {
         std::vector<std::string> results;

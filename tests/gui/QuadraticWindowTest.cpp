@@ -155,7 +155,9 @@ private slots:
         dataRow("1 0 1", "1", "0", "1", "Данное уравнение не имеет решения");
         // Roots right to 15 digits where −B ± √D cancels.
         dataRow("1 1E8 1", "1", "1E8", "1", "-1E-8 -100000000");
-        dataRow("1 0,1 0,0025", "1", "0,1", "0,0025", "-0,0499999995251168 -0,0500000004748832");
+        // The roots of the typed coefficients: 0,1² = 4 × 0,0025 exactly, one root.
+        dataRow("1 0,1 0,0025", "1", "0,1", "0,0025", "-0,05");
+        dataRow("1 -0,3 0,02", "1", "-0,3", "0,02", "0,2 0,1");
     }
     void the_button_writes_the_roots_into_the_main_display()
     {

@@ -6,8 +6,8 @@
 #include "tests/support/GuiFixture.h"
 
 #include "app/Project1.h"
-#include "core/CheckedMath.h"
 #include "calculator/Unit1.h"
+#include "core/CheckedMath.h"
 #include "ui_Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
