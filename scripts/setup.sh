@@ -14,6 +14,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-translations-l10n
+    libgmp-dev libmpfr-dev # the numbers: exact rationals (GMP) and the functions' values (MPFR)
     libcanberra-dev libcanberra-pulse libsndfile1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
     libwayland-dev libwayland-bin libxkbcommon-dev # the virtual keyboard and pointer of the window-system test
     "$@"
