@@ -81,6 +81,12 @@ private slots:
         dataRow("power of a negative base", "2z^2=", "4");
         dataRow("zero to a power", "0^2=", "0");
         dataRow("2^1023", "2^1023=", "8,98846567431158E307");
+        // The typed numbers themselves, not their binary neighbours.
+        dataRow("10,1 - 10", "10,1-10=", "0,1");
+        dataRow("99,99 - 99", "99,99-99=", "0,99");
+        dataRow("close numbers", "824984340,851-824984340,8501=", "0,0009");
+        dataRow("money", "1234,56-1234,55=", "0,01");
+        dataRow("fractional power", "948726740,74^19,609=", "1,07835224910093E176");
     }
     void buttons_compute()
     {
@@ -97,6 +103,33 @@ private slots:
         QTest::keyClicks(ui().Edit1, QStringLiteral("12+3"));
         QTest::keyClick(ui().Edit1, Qt::Key_Return);
         QCOMPARE(display(), QStringLiteral("15"));
+        QTest::keyClick(ui().Edit1, Qt::Key_Escape);
+        QTest::keyClicks(ui().Edit1, QStringLiteral("10,1-10"));
+        QTest::keyClick(ui().Edit1, Qt::Key_Return);
+        QCOMPARE(display(), QStringLiteral("0,1"));
+    }
+
+    // The functions by their shortcut keys, on angles and values that a binary register got wrong.
+    void function_keys_show_the_true_value_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<QString>("shown");
+        dataRow("sin 51713,172", "51713,172", QKeySequence(Qt::Key_F9), "-0,800438537190477");
+        dataRow("cos 72630,001", "72630,001", QKeySequence(Qt::Key_F10), "1,74532925190572E-5");
+        dataRow("acos 0,999986", "0,999986", QKeySequence(Qt::SHIFT | Qt::Key_F10), "0,30318112124242");
+        dataRow("sin 180", "180", QKeySequence(Qt::Key_F9), "0");
+        dataRow("tan 45", "45", QKeySequence(Qt::Key_F11), "1");
+    }
+    void function_keys_show_the_true_value()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(QString, shown);
+        QVERIFY(waitActive(Form1));
+        QTest::keyClicks(ui().Edit1, typed);
+        QTest::keySequence(Form1, shortcut);
+        QCOMPARE(display(), shown);
     }
 
     void faults_through_the_buttons_data()
