@@ -23,6 +23,9 @@ import tempfile
 from decimal import Decimal, getcontext
 from fractions import Fraction
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from number_text_check import expected_parse  # noqa: E402  (the grammar of a number, read independently)
+
 getcontext().prec = 80
 
 OVERFLOW_THRESHOLD = Decimal(2) ** 1024 - Decimal(2) ** 970  # a register's value rounds to infinity from here
@@ -83,7 +86,9 @@ def generate(rng):
     # The rows a user tried first, and the exact special values at angles of any size.
     for name, text in (("sin", "51713.172"), ("cos", "72630.001"), ("acos", "0.999986"), ("sin", "180"),
                        ("cos", "90"), ("tan", "45"), ("sin", "1E20"), ("cos", "1E20"), ("tan", "1E20"),
-                       ("sin", "1.8E302"), ("tan", "4.5E301"), ("cot", "9E300"), ("sin", "30.000000000000001")):
+                       ("sin", "1.8E302"), ("tan", "4.5E301"), ("cot", "9E300"), ("sin", "30.000000000000001"),
+                       ("sqrt", "1E4931"), ("sin", "1E4932"), ("cos", "1,,5"), ("atan", "1.79769313486232E308"),
+                       ("sqrt", "1E-400"), ("sin", "1E-320"), ("atan", "1E-320")):
         cases.append((name, text))
     for count in range(0, 176):
         cases.append(("fact", str(count)))
@@ -114,7 +119,11 @@ def expected_fault(name, text):
     """The fault a function must raise for an argument outside its domain, or None."""
     if name == "fact":
         return INVALID if whole_number(text) < 0 else None
+    if expected_parse(text).startswith("ERR"):  # no number: "1E4932", "1,,5"
+        return "fault " + expected_parse(text)[4:]
     exact = Fraction(text)
+    if abs(exact) >= OVERFLOW_THRESHOLD:  # a register cannot keep it: "1E4931"
+        return OVERFLOW
     if name == "sqrt":
         return INVALID if exact < 0 else None
     if name in ("asin", "acos"):
@@ -131,6 +140,8 @@ def qalc_expression(name, text):
         return f"{whole_number(text)}!"
     argument = text  # qalc reads the decimal text exactly
     x = Fraction(text)
+    if abs(x) <= ZERO_THRESHOLD:  # a register keeps it as 0
+        argument, x = "0", Fraction(0)
     if name in ("sin", "cos", "tan", "cot"):
         # Exact reduction by qalc's rational arithmetic; 40 digits cannot hold a huge angle's turn.
         return f"{name}(mod({argument}, 360))"

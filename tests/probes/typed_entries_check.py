@@ -31,7 +31,7 @@ import time
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from number_text_check import expected_formats  # noqa: E402  (the exact 15-digit rounding and layout)
+from number_text_check import expected_formats, expected_parse  # noqa: E402  (rounding, layout, grammar)
 
 try:
     import mpmath
@@ -84,6 +84,10 @@ WORKED_ROWS = [
     ("90 tan", ZERO_DIVIDE),
     ("2,25 sqrt", "1,5"),
     ("4 sign sqrt", INVALID),
+    ("1,,5 sin", "fault '1,,5' is not a valid floating point value"),
+    ("1,,5 + 2 =", "fault '1,,5' is not a valid floating point value"),
+    ("2 + 1,,5 =", "fault '1,,5' is not a valid floating point value"),
+    (", sqrt", "0"),  # the separator alone is 0
 ]
 
 
@@ -91,9 +95,15 @@ def to_dot(text):
     return text.replace(",", ".")
 
 
+class NoNumber(Exception):
+    """A display text that is no number: the command's conversion fault."""
+
+
 def shown_value(text):
-    """The exact value of a shown text (separator ",", maybe the E-form)."""
-    return Fraction(to_dot(text))
+    """The exact value of a shown or typed text (separator ","), by the grammar of a number."""
+    if "." in text or expected_parse(to_dot(text)).startswith("ERR"):
+        raise NoNumber(f"fault '{text}' is not a valid floating point value")
+    return Fraction(to_dot(text)) if text.strip(" ,") else Fraction(0)
 
 
 def expected_shown(value):
@@ -216,11 +226,19 @@ def outcome_texts(result):
 def expected_entry(steps):
     """The list of (acceptable texts, undecided) an entry must show, in the probe's order; modelled on
     the calculator's commands with the display's texts."""
+    shown = []
+    try:
+        entry_outcomes(steps, shown)
+    except NoNumber as fault:
+        shown.append(((str(fault),), False))
+    return shown
+
+
+def entry_outcomes(steps, shown):
     display = ""
     first = second = Fraction(0)
     pending = None
     last = Fraction(0)
-    shown = []
     for step in steps:
         if step in "+-*/^%":
             if display:
