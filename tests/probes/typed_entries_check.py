@@ -19,8 +19,9 @@ arcsin and arccos beyond 1, tan at odd multiples of 90, cot at multiples of 180,
 beyond 2^1024 - 2^970 (overflow); a result of 2^-1075 or less shows 0.
 
 The families include the rows a user tried first (10,1 - 10 = 0,1 and the others), money amounts,
-percentages, subtraction of close numbers (824984340,8510 - 824984340,8501 = 0,0009) and angles
-typed with three decimals from 0 to 100 000. The seed and every failing entry are printed.
+percentages, subtraction of close numbers (824984340,8510 - 824984340,8501 = 0,0009), a base near 1
+with a large exponent, angles typed with three decimals from 0 to 100 000, and texts that are no
+number ("1,,5"). The seed and every failing entry are printed.
 """
 import argparse
 import os
@@ -120,9 +121,16 @@ def stored(value):
 
 
 def fraction_of_mpf(x):
-    """The exact value of an mpmath number."""
-    sign, man, exp, _ = mpmath.mpf(x)._mpf_
-    value = Fraction(int(man)) * Fraction(2) ** int(exp)
+    """The exact value of an mpmath number; far outside the double range, 2^1200 or 0 (a register
+    overflows or keeps 0 all the same)."""
+    sign, man, exp, bits = mpmath.mpf(x)._mpf_
+    man, exp = int(man), int(exp)
+    if exp + bits > 1200:
+        value = Fraction(2 ** 1200)
+    elif exp + bits < -1200:
+        value = Fraction(0)
+    else:
+        value = Fraction(man << exp) if exp >= 0 else Fraction(man, 1 << -exp)
     return -value if sign else value
 
 
@@ -165,12 +173,14 @@ def operation(op, a, b):
     if op == "^":
         if a == 0:
             return ("value", Fraction(0)) if b > 0 else ("value", Fraction(1)) if b == 0 else ("fault", ZERO_DIVIDE)
-        if b.denominator == 1:
-            return "value", a ** b
-        if a < 0:
+        size = abs(b.numerator) * max(abs(a.numerator), a.denominator).bit_length()
+        if b.denominator == 1 and size <= 200000:
+            return "value", a ** b  # written out exactly
+        if a < 0 and b.denominator != 1:
             return "fault", INVALID
         with mpmath.workdps(120 + len(str(b.numerator))):
-            return "mp", mpmath.power(mp(a), mp(b))
+            magnitude = mpmath.power(mp(abs(a)), mp(b))
+        return "mp", -magnitude if a < 0 and b.numerator % 2 else magnitude
     raise ValueError(op)
 
 
@@ -319,6 +329,10 @@ def generate(rng, scale):
         base = typed(rng, rng.randint(0, 9), rng.randint(0, 4))
         exponent = typed(rng, rng.randint(0, 2), rng.randint(1, 4))
         entries.append(("^ fractional", [base, "^"] + signed(rng, exponent) + ["="]))
+    for _ in range(n // 4):  # a base near 1 and a large exponent: the errors of both grow in the result
+        base = "1," + "0" * rng.randint(0, 5) + str(rng.randint(1, 9999))
+        exponent = typed(rng, rng.randint(3, 8), rng.randint(0, 3))
+        entries.append(("^ large exponent", [base, "^"] + signed(rng, exponent) + ["="]))
     for name in FUNCTIONS:
         for _ in range(n):
             if name in ("sin", "cos", "tan", "cot"):
