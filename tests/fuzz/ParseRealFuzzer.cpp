@@ -2,7 +2,7 @@
 // or the two-byte "٫"), the rest is the text. Properties:
 //  - a text is accepted exactly when it is a number by the grammar, read here independently, with its
 //    mantissa digits as one whole number N below 10^4933 and its value below 10^4932; the value is
-//    exactly N × 10^q with the text's sign (0 below 10^-4951), put together here with GMP's whole
+//    exactly N × 10^q with the text's sign (0 below 10^-4950), put together here with GMP's whole
 //    numbers;
 //  - FormatReal shows an accepted value with at most 15 significant digits, as a text that ParseReal
 //    reads back to a number within half a unit of the 15th digit of the value (checked exactly, with
@@ -184,8 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(value.has_value(), "ParseReal rejected a number of the grammar below 10^4932", text);
-    if (count == 0 || k <= -4951) {
-        check(value->isZero(), "ParseReal did not read 0, or a value below 10^-4951, as 0", text);
+    if (count == 0 || k <= -4950) {
+        check(value->isZero(), "ParseReal did not read 0, or a value below 10^-4950, as 0", text);
         check(FormatReal(*value) == "0", "0 is not shown as 0", text);
         return 0;
     }

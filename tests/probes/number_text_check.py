@@ -14,7 +14,7 @@ ParseReal: the exact value of the text by the grammar (spaces, sign, digits, at 
 separator, an exponent whose reading stops at the digit that brings it to 500), no rounding at
 all; a text is no number when it leaves the grammar, when its digits as one whole number have
 4933 digits or more, or when its value reaches 10^4932 ("1E4931" is a number, "1E4932" is not);
-a value below 10^-4951 is read as 0. What a register keeps of the value is checked too: a
+a value below 10^-4950 is read as 0. What a register keeps of the value is checked too: a
 magnitude of 2^1024 - 2^970 or more overflows, one of 2^-1075 or less is kept as 0, every other
 is kept exactly.
 
@@ -167,7 +167,7 @@ def expected_parse(text):
         return "0\tkept"
     if len(significant) >= 4933 or len(significant) + q >= 4933:
         return invalid
-    if len(significant) + q <= -4951:
+    if len(significant) + q <= -4950:
         return "0\tkept"
     whole = int(significant)
     value = Fraction(whole * power_of_ten(q)) if q >= 0 else Fraction(whole, power_of_ten(-q))
@@ -259,13 +259,13 @@ def parse_cases(rng, count):
     # Everyday texts: money, angles, percentages.
     for _ in range(count // 4):
         texts.append("%d.%0*d" % (rng.randrange(10 ** rng.randint(0, 9)), rng.randint(1, 4), rng.randrange(10 ** 4)))
-    # The limits of the range: 10^4932, 10^-4951, 4933 digits, the double range of the registers.
+    # The limits of the range: 10^4932, 10^-4950, 4933 digits, the double range of the registers.
     for k in range(4925, 4940):
         texts += ["1E%d" % k, "9.99E%d" % k, "0.1E%d" % (k + 1), "10E%d" % (k - 1), "-1E%d" % k]
     for k in range(-4960, -4940):
         texts += ["1E%d" % k, "9.9E%d" % k, "5E%d" % k, "-1E%d" % k]
     texts += ["9" * 4932, "9" * 4933, "1" + "0" * 4931, "1" + "0" * 4932, "0." + "9" * 4932, "0." + "9" * 4933,
-              "0" * 6000 + "1", "0." + "0" * 4950 + "1", "0." + "0" * 4949 + "2", "0." + "0" * 6000 + "5",
+              "0" * 6000 + "1", "0." + "0" * 4950 + "1", "0." + "0" * 4949 + "2", "0." + "0" * 4948 + "3", "0." + "0" * 4949 + "99", "0." + "0" * 6000 + "5",
               "1" + "0" * 4931 + ".5", "9" * 4932 + "E-4932", "1E4931", "1E4932", "1,,5", "1..5"]
     largest = 2 ** 1024 - 2 ** 971
     threshold = 2 ** 1024 - 2 ** 970
