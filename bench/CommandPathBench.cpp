@@ -1,6 +1,8 @@
 // The command paths on the real main window, timed: from the key event to the updated display, for a
-// digit key, an operator key, Enter ("=") and a function from its shortcut key (F2, the square root). A
-// measurement, not a test (it is not in ctest); goal: under 0.2 ms each.
+// digit key, an operator key, Enter ("=") after each of + − × ÷ % and ^ (a whole and a fractional
+// exponent), and each function from its shortcut key (F2 the square root, F9 to F12 and Shift+F9 to
+// Shift+F11 the trigonometric functions and their inverses). A measurement, not a test (it is not in
+// ctest); goals: under 0.05 ms for the keys and + − × ÷ %, under 0.2 ms for ^ and the functions.
 //
 //   build/bench/command_path_bench                  (offscreen unless QT_QPA_PLATFORM says otherwise)
 //   build/bench/command_path_bench -median 9        (Qt Test's benchmark options)
@@ -34,14 +36,14 @@ class CommandPathBench : public QObject {
     struct Start {
         QString display;
         char pendingOp = 0;
-        double firstOperand = 0;
+        QString firstOperand; // as typed before the operator
     };
 
     void restore(const Start& start)
     {
         Registers& registers = Form1->registers();
         registers.PendingOp = start.pendingOp;
-        registers.FirstOperand = start.firstOperand;
+        registers.FirstOperand = start.firstOperand.isEmpty() ? Number() : ParseReal(start.firstOperand.toStdString());
         registers.SecondOperand = 0;
         registers.LastResult = 0;
         Form1->ui().Edit1->setText(start.display);
@@ -51,23 +53,43 @@ class CommandPathBench : public QObject {
     {
         QTest::addColumn<QString>("display");
         QTest::addColumn<char>("pendingOp");
-        QTest::addColumn<double>("firstOperand");
+        QTest::addColumn<QString>("firstOperand");
         QTest::addColumn<int>("key"); // 0: no key, the restore alone
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        dataRow("restore only", "12", char(0), 0.0, 0, "", "12");
-        dataRow("digit 5", "12", char(0), 0.0, int(Qt::Key_5), "5", "125");
-        dataRow("operator *", "12345,678", char(0), 0.0, int(Qt::Key_Asterisk), "*", "");
-        dataRow("= (Enter)", "98,76", '+', 12345.678, int(Qt::Key_Return), "\r", "12444,438");
-        dataRow("square root (F2)", "625", char(0), 0.0, int(Qt::Key_F2), "", "25");
+        const int none = Qt::NoModifier;
+        const int shift = Qt::ShiftModifier;
+        dataRow("restore only", "12", char(0), "", 0, none, "", "12");
+        dataRow("digit 5", "12", char(0), "", int(Qt::Key_5), none, "5", "125");
+        dataRow("operator *", "12345,678", char(0), "", int(Qt::Key_Asterisk), none, "*", "");
+        const int enter = Qt::Key_Return;
+        dataRow("= (Enter) +", "98,76", '+', "12345,678", enter, none, "\r", "12444,438");
+        dataRow("= (Enter) -", "824984340,8501", '-', "824984340,851", enter, none, "\r", "0,0009");
+        dataRow("= (Enter) *", "1,1", '*', "1,1", enter, none, "\r", "1,21");
+        dataRow("= (Enter) /", "3", '/', "1", enter, none, "\r", "0,333333333333333");
+        dataRow("= (Enter) %", "15", '%', "19,99", enter, none, "\r", "2,9985");
+        dataRow("= (Enter) ^ whole", "1023", '^', "2", enter, none, "\r", "8,98846567431158E307");
+        dataRow("= (Enter) ^ fractional", "19,609", '^', "948726740,74", enter, none, "\r", "1,07835224910093E176");
+        dataRow("square root (F2)", "625", char(0), "", int(Qt::Key_F2), none, "", "25");
+        dataRow("square root (F2) of 2", "2", char(0), "", int(Qt::Key_F2), none, "", "1,4142135623731");
+        dataRow("sine (F9)", "51713,172", char(0), "", int(Qt::Key_F9), none, "", "-0,800438537190477");
+        dataRow("cosine (F10)", "72630,001", char(0), "", int(Qt::Key_F10), none, "", "1,74532925190572E-5");
+        dataRow("tangent (F11)", "12,345", char(0), "", int(Qt::Key_F11), none, "", "0,218858137014357");
+        dataRow("cotangent (F12)", "12,345", char(0), "", int(Qt::Key_F12), none, "", "4,56916984509651");
+        dataRow("arcsine (Shift+F9)", "0,5", char(0), "", int(Qt::Key_F9), shift, "", "30");
+        dataRow("arcsine (Shift+F9) of 0,3", "0,3", char(0), "", int(Qt::Key_F9), shift, "", "17,4576031237221");
+        dataRow("arccosine (Shift+F10)", "0,999986", char(0), "", int(Qt::Key_F10), shift, "", "0,30318112124242");
+        dataRow("arctangent (Shift+F11)", "3,5", char(0), "", int(Qt::Key_F11), shift, "", "74,0546040990771");
     }
 
     void run(bool repaint)
     {
         QFETCH(QString, display);
         QFETCH(char, pendingOp);
-        QFETCH(double, firstOperand);
+        QFETCH(QString, firstOperand);
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(QString, text);
         QFETCH(QString, expected);
         const Start start{display, pendingOp, firstOperand};
@@ -79,7 +101,7 @@ class CommandPathBench : public QObject {
         {
             restore(start);
             if (key != 0)
-                QTest::sendKeyEvent(QTest::Click, focused, Qt::Key(key), text, Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, focused, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
             if (repaint)
                 edit->repaint();
         }

@@ -14,8 +14,6 @@
 
 namespace {
 
-using lorven::Extended;
-
 constexpr std::size_t kLength = 10'000'000;
 
 enum Text { Ones, LeadingZeros, TinyFraction, Spaces, Letters };
@@ -38,7 +36,7 @@ void ParseRealTenMegabytes(benchmark::State& state, Text which)
     const std::string text = textOf(which);
     for (auto _ : state) {
         try {
-            Extended value = lorven::ParseReal(text);
+            lorven::Number value = lorven::ParseReal(text);
             benchmark::DoNotOptimize(value);
         } catch (const lorven::EConvertError& fault) {
             benchmark::DoNotOptimize(fault.message().size());

@@ -36,7 +36,7 @@ if ((${#steps[@]} == 0)); then
     steps+=(debian13) # as root; elsewhere it says in one line that it cannot run
 fi
 
-scripts/setup.sh python3 pulseaudio pulseaudio-utils sound-theme-freedesktop locales qalc xvfb xauth desktop-file-utils appstream dpkg-dev file \
+scripts/setup.sh python3 pulseaudio pulseaudio-utils sound-theme-freedesktop locales qalc python3-mpmath xvfb xauth desktop-file-utils appstream dpkg-dev file \
     debhelper lintian man-db git clang libclang-rt-dev clang-format debootstrap rsync \
     dbus-daemon dbus-bin dbus at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool sway qt6-wayland openbox x11-utils
 

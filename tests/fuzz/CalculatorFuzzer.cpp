@@ -9,13 +9,16 @@
 //    ("... floating point value" from every command but the factorial, "... integer value" from the
 //    factorial), EInvalidOp, EZeroDivide or EOverflow with their messages, and only from a command
 //    that can raise that kind; any other exception, kind or message is a finding;
-//  - no register holds an infinity or a NaN, and PendingOp is 0 or one of the six operators;
+//  - no register holds a value outside the range of a double: its magnitude is 0 or above 2^-1075
+//    and below 2^1024 − 2^970; PendingOp is 0 or one of the six operators;
 //  - a memory cell holds the display text of its last store (its first text before any), and a
 //    recall shows it;
 //  - after a fault, what the failing command may not write is as it was: the registers and the
 //    display (a fault leaves the display as it was, except that the square root and
 //    the sine clear it before they compute);
-//  - after a command that succeeded, the display shows what the command stored.
+//  - after a command that succeeded, the display shows what the command stored; "=" with + − × ÷ %
+//    stores the exact result of its operands (checked here with GMP's rationals), and a result
+//    taken from the display as the next operand is the number the display shows.
 #include "FuzzCheck.h"
 
 #include "core/Calculator.h"
@@ -26,7 +29,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -122,16 +124,14 @@ Fault classify(const Exception& fault, const std::string& display)
         "a fault of a kind or with a message the calculator does not have", std::string(kind.name()) + ": " + message);
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 bool sameRegisters(const Registers& a, const Registers& b)
 {
-    return a.PendingOp == b.PendingOp && sameBits(a.FirstOperand, b.FirstOperand)
-        && sameBits(a.SecondOperand, b.SecondOperand) && sameBits(a.LastResult, b.LastResult);
+    return a.PendingOp == b.PendingOp && a.FirstOperand == b.FirstOperand && a.SecondOperand == b.SecondOperand
+        && a.LastResult == b.LastResult;
 }
 
-// The display text as a double register would hold it, or nothing when it is no number or too large.
-std::optional<double> storedValueOf(const std::string& text)
+// The display text as a register would hold it, or nothing when it is no number or too large.
+std::optional<Number> storedValueOf(const std::string& text)
 {
     try {
         return checkedStore(ParseReal(text));
@@ -150,11 +150,32 @@ struct Before {
     std::string display;
 };
 
+mpq_class powerOfTwo(int exponent)
+{
+    mpq_class power(1);
+    if (exponent >= 0)
+        mpq_mul_2exp(power.get_mpq_t(), power.get_mpq_t(), static_cast<mp_bitcnt_t>(exponent));
+    else
+        mpq_div_2exp(power.get_mpq_t(), power.get_mpq_t(), static_cast<mp_bitcnt_t>(-exponent));
+    return power;
+}
+
+// Within the range of a double: 0, or above half the smallest double and below the point where a
+// value rounds to infinity.
+bool inDoubleRange(const Number& value)
+{
+    static const mpq_class top = powerOfTwo(1024) - powerOfTwo(970);
+    static const mpq_class bottom = powerOfTwo(-1075);
+    const mpq_class magnitude = abs(value.exact());
+    return value.isZero() || (magnitude > bottom && magnitude < top);
+}
+
 template <typename Where> void checkInvariants(const Machine& machine, const Where& after)
 {
     const Registers& r = machine.calculator.registers;
-    for (double value : {r.FirstOperand, r.SecondOperand, r.LastResult})
-        check(std::isfinite(value), "a register holds an infinity or a NaN", after);
+    for (const Number* value : {&r.FirstOperand, &r.SecondOperand, &r.LastResult})
+        check(inDoubleRange(*value), "a register holds a value outside the range of a double",
+            [&] { return after() + "; " + value->exact().get_str(); });
     check(r.PendingOp == 0 || std::memchr(kOperators, r.PendingOp, sizeof kOperators) != nullptr,
         "PendingOp is neither 0 nor an operator", after);
 }
@@ -316,7 +337,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (command == Evaluate && fault != Fault::ConvertReal && !before.display.empty()) {
                 // The second operand is stored before the computation that faulted, unless its own
                 // store overflowed.
-                if (const std::optional<double> second = storedValueOf(before.display))
+                if (const std::optional<Number> second = storedValueOf(before.display))
                     expected.SecondOperand = *second;
             }
             check(sameRegisters(now, expected), "a fault changed a register the failing step does not write", where);
@@ -338,7 +359,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Registers expected = before.registers;
             expected.PendingOp = kOperators[command - Add];
             if (!before.display.empty()) {
-                const std::optional<double> first = storedValueOf(before.display);
+                const std::optional<Number> first = storedValueOf(before.display);
                 check(first.has_value(), "an operator took a display that is no number", where);
                 expected.FirstOperand = *first;
             }
@@ -347,14 +368,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case Evaluate: {
-            check(now.PendingOp == before.registers.PendingOp
-                    && sameBits(now.FirstOperand, before.registers.FirstOperand),
+            check(now.PendingOp == before.registers.PendingOp && now.FirstOperand == before.registers.FirstOperand,
                 "\"=\" changed the operator or the first operand", where);
-            const std::optional<double> second
+            const std::optional<Number> second
                 = before.display.empty() ? before.registers.SecondOperand : storedValueOf(before.display);
-            check(second.has_value() && sameBits(now.SecondOperand, *second),
+            check(second.has_value() && now.SecondOperand == *second,
                 "\"=\" took another second operand than the shown number", where);
             check(shown == FormatReal(now.LastResult), "\"=\" does not show its result", where);
+            const mpq_class& a = now.FirstOperand.exact();
+            const mpq_class& b = now.SecondOperand.exact();
+            std::optional<mpq_class> exact;
+            switch (now.PendingOp) {
+            case '+': exact = a + b; break;
+            case '-': exact = a - b; break;
+            case '*': exact = a * b; break;
+            case '/': exact = a / b; break; // b is not 0: "=" succeeded
+            case '%': exact = a / 100 * b; break;
+            default: break;
+            }
+            if (exact) {
+                const Number result(*exact);
+                check(now.LastResult == (inDoubleRange(result) ? result : Number()),
+                    "\"=\" stored another value than the exact result of its operands", [&] {
+                        return where() + "; stored " + now.LastResult.exact().get_str() + ", exact " + exact->get_str();
+                    });
+            }
             break;
         }
         case SquareRoot:

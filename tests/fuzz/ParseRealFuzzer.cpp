@@ -1,23 +1,23 @@
 // ParseReal under arbitrary texts. The first byte of an input chooses the decimal separator (",", "."
 // or the two-byte "٫"), the rest is the text. Properties:
-//  - a text is accepted exactly when it is a number by the grammar, read here independently, with N
-//    below 10^4932 digits-wise and the value below 10^4932; the value is the correctly rounded
-//    extended, bit for bit what glibc's strtold gives for the same number written in the C form;
-//  - an accepted value is finite, carries the text's sign, and FormatReal shows it (and the double
-//    it rounds to) as a text that ParseReal takes back to a value shown the same;
+//  - a text is accepted exactly when it is a number by the grammar, read here independently, with its
+//    mantissa digits as one whole number N below 10^4933 and its value below 10^4932; the value is
+//    exactly N × 10^q with the text's sign (0 below 10^-4950), put together here with GMP's whole
+//    numbers;
+//  - FormatReal shows an accepted value with at most 15 significant digits, as a text that ParseReal
+//    reads back to a number within half a unit of the 15th digit of the value (checked exactly, with
+//    rationals), and that is shown the same again; only the top of the range, from
+//    9,999999999999995E4931 on, shows as 1E4932, which is no number;
 //  - a rejected text throws exactly EConvertError with "'<text>' is not a valid floating point value",
 //    the text quoted whole;
-//  - no conversion raises a floating-point fault flag or changes the rounding or the x87 control word.
+//  - no conversion raises a floating-point fault flag or changes the rounding.
 #include "FuzzCheck.h"
 
 #include "core/Faults.h"
 #include "core/NumberText.h"
 
 #include <cfenv>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +36,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // A number as the grammar reads it: spaces, sign, digits, separator and digits, exponent, spaces.
 struct ReadNumber {
     bool negative = false;
-    std::string digits; // all mantissa digits, leading zeros removed
-    std::string cForm; // the same number for strtold: "-123.45e-6"
+    std::string digits; // all mantissa digits as one whole number N, leading zeros removed
+    long q = 0; // the value is N × 10^q
 };
 
 std::optional<ReadNumber> readByGrammar(std::string_view text, std::string_view separator)
@@ -77,43 +77,19 @@ std::optional<ReadNumber> readByGrammar(std::string_view text, std::string_view 
 
     number.digits = whole + fraction;
     number.digits.erase(0, number.digits.find_first_not_of('0'));
-    number.cForm = std::string(number.negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." + fraction + "e"
-        + (exponentNegative ? "-" : "") + std::to_string(exponent);
+    number.q = (exponentNegative ? -exponent : exponent) - static_cast<long>(fraction.size());
     return number;
-}
-
-bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
-
-std::string bitsText(long double value)
-{
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, 10);
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 9; i >= 0; --i) {
-        text += hex[bytes[i] >> 4];
-        text += hex[bytes[i] & 15];
-    }
-    return text;
-}
-
-std::uint16_t x87ControlWord()
-{
-    std::uint16_t word;
-    __asm__ volatile("fnstcw %0" : "=m"(word));
-    return word;
 }
 
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // ParseReal, with the checks that hold for every call: the floating-point state is left alone, and
 // a rejection is exactly the conversion fault quoting the text.
-std::optional<Extended> parse(std::string_view text)
+std::optional<Number> parse(std::string_view text)
 {
     std::feclearexcept(FE_ALL_EXCEPT);
     const int rounding = std::fegetround();
-    const std::uint16_t controlWord = x87ControlWord();
-    std::optional<Extended> value;
+    std::optional<Number> value;
     try {
         value = ParseReal(text);
     } catch (const Exception& fault) {
@@ -128,23 +104,59 @@ std::optional<Extended> parse(std::string_view text)
     }
     check(std::fetestexcept(kFaultFlags) == 0, "ParseReal raised a floating-point fault flag", text);
     check(std::fegetround() == rounding, "ParseReal changed the rounding", text);
-    check(x87ControlWord() == controlWord, "ParseReal changed the x87 control word", text);
     return value;
 }
 
-void checkShownAndReadBack(std::string_view text, Extended value)
+mpz_class powerOfTen(long exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    return power;
+}
+
+// value × 10^shift, exactly.
+mpq_class scaled(const mpq_class& value, long shift)
+{
+    mpq_class result = value;
+    if (shift >= 0)
+        result *= mpq_class(powerOfTen(shift));
+    else
+        result /= mpq_class(powerOfTen(-shift));
+    return result;
+}
+
+std::size_t significantDigits(const std::string& shown)
+{
+    const std::string mantissa = shown.substr(0, shown.find('E'));
+    std::string digits;
+    for (char c : mantissa)
+        if (isDigit(c))
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? 0 : digits.size() - first;
+}
+
+// The value (nonzero, 10^(k−1) <= |value| < 10^k) is shown with at most 15 digits, within half a unit of
+// the 15th digit, and the shown text reads back to a number shown the same.
+void checkShownAndReadBack(std::string_view text, const Number& value, long k)
 {
     const std::string shown = FormatReal(value);
-    // The top of the extended range, from 9,999999999999995E4931 on, rounds to 15 digits as 1E4932,
-    // the first power of ten that is no number. The calculator never shows such a value: a parsed
-    // value is stored into a double first, and that store faults long before.
-    if (shown == "1E4932" || shown == "-1E4932")
+    const auto context = [&] { return std::string(text) + " shows as " + shown; };
+    check(significantDigits(shown) <= 15, "FormatReal shows more than 15 significant digits", context);
+    if (shown == "1E4932" || shown == "-1E4932") {
+        // Only from 9,999999999999995E4931 on; a register never holds such a value.
+        check(abs(value.exact()) >= scaled(mpq_class(9999999999999995), 4931 - 15), "FormatReal showed 1E4932 early",
+            context);
         return;
-    const std::optional<Extended> again = parse(shown);
-    check(
-        again.has_value(), "a shown value is not read back", [&] { return std::string(text) + " shows as " + shown; });
+    }
+    const std::optional<Number> again = parse(shown);
+    check(again.has_value(), "a shown value is not read back", context);
+    // |shown − value| × 10^(15 − k) <= 1/2, exactly.
+    const mpq_class error = scaled(mpq_class(abs(again->exact() - value.exact())), 15 - k);
+    check(error * 2 <= 1, "a shown value is more than half a unit of its 15th digit from the value",
+        [&] { return context() + ", off by " + error.get_str() + " units"; });
     check(FormatReal(*again) == shown, "a shown value read back is shown differently",
-        [&] { return std::string(text) + " shows as " + shown + ", then as " + FormatReal(*again); });
+        [&] { return context() + ", then as " + FormatReal(*again); });
 }
 
 } // namespace
@@ -157,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetDecimalSeparator(separator);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    const std::optional<Extended> value = parse(text);
+    const std::optional<Number> value = parse(text);
     const std::optional<ReadNumber> number = readByGrammar(text, separator);
 
     // Which texts are numbers, and their values.
@@ -165,28 +177,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!value, "ParseReal accepted a text outside the grammar", text);
         return 0;
     }
-    const long double reference = std::strtold(number->cForm.c_str(), nullptr);
-    const long double magnitude = std::fabs(reference);
-    static const long double limit = std::strtold("1e4932", nullptr); // 10^4932 rounded to an extended
-    if (number->digits.size() >= 4933 || magnitude > limit) {
-        check(!value, "ParseReal accepted a number of 10^4932 or more", text);
+    const long count = static_cast<long>(number->digits.size());
+    const long k = count + number->q; // 10^(k−1) <= |value| < 10^k for a nonzero value
+    if (count >= 4933 || (count > 0 && k >= 4933)) {
+        check(!value, "ParseReal accepted a number of 10^4932 or more (or of 4933 digits)", text);
         return 0;
     }
-    if (magnitude < limit)
-        check(value.has_value(), "ParseReal rejected a number of the grammar below 10^4932", text);
-    if (!value)
-        return 0; // only at the rounded limit itself, where the text may lie on either side of 10^4932
-    check(sameBits(*value, reference), "ParseReal is not the correctly rounded extended",
-        [&] { return std::string(text) + " gave " + bitsText(*value) + ", strtold " + bitsText(reference); });
+    check(value.has_value(), "ParseReal rejected a number of the grammar below 10^4932", text);
+    if (count == 0 || k <= -4950) {
+        check(value->isZero(), "ParseReal did not read 0, or a value below 10^-4950, as 0", text);
+        check(FormatReal(*value) == "0", "0 is not shown as 0", text);
+        return 0;
+    }
+    mpq_class expected = scaled(mpq_class(mpz_class(number->digits)), number->q);
+    if (number->negative)
+        expected = -expected;
+    check(value->exact() == expected, "ParseReal is not the exact value of the text",
+        [&] { return std::string(text) + " gave " + value->exact().get_str(); });
 
-    // What an accepted value is.
-    check(std::isfinite(*value), "ParseReal gave an infinity or a NaN", text);
-    check(std::signbit(*value) == number->negative, "ParseReal's sign is not the text's", text);
-
-    // Shown and read back: the extended value itself, and the double a register would hold.
-    checkShownAndReadBack(text, *value);
-    const double stored = static_cast<double>(*value);
-    if (std::isfinite(stored))
-        checkShownAndReadBack(text, stored);
+    checkShownAndReadBack(text, *value, k);
     return 0;
 }

@@ -1,7 +1,6 @@
 // Runs the calculator's single-value functions on arguments read from standard input, one
 // "function argument" pair a line, and writes one line for each: what the display shows (decimal
-// separator "."), or "fault <message>" when the command faults; then a tab and the argument as the
-// double the command worked on, in hexadecimal ("-" for the factorial's whole number).
+// separator "."), or "fault <message>" when the command faults.
 //
 // Functions: sqrt sin cos tan cot asin acos atan acot fact
 #include "core/Calculator.h"
@@ -9,7 +8,6 @@
 #include "core/NumberText.h"
 #include "tests/support/StringCalculator.h"
 
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -45,13 +43,6 @@ int main()
             return 2;
         }
 
-        std::string used = "-";
-        if (name != "fact") {
-            char hex[64];
-            std::snprintf(hex, sizeof hex, "%a", static_cast<double>(ParseReal(argument)));
-            used = hex;
-        }
-
         support::StringCalculator desk(argument);
         try {
             (desk.calculator.*command->second)();
@@ -59,7 +50,7 @@ int main()
         } catch (const Exception& fault) {
             std::cout << "fault " << fault.message();
         }
-        std::cout << '\t' << used << '\n';
+        std::cout << '\n';
     }
     return 0;
 }

@@ -1,16 +1,16 @@
 // Feeds the number text conversions from stdin, one case a line, for number_text_check.py.
 //
-//   number_text_probe format   lines of bit patterns in hex: 16 digits for a double (widened
-//                              to extended), 20 digits for an extended (4 digits of sign and
-//                              exponent, then the 16 digits of the significand); prints FormatReal.
-//   number_text_probe parse    lines of texts; prints the 20-digit bit pattern of ParseReal's
-//                              result, or "ERR " and the fault's message.
+//   number_text_probe format   lines of exact rational numbers ("-101/10", "7"); prints FormatReal
+//                              of each.
+//   number_text_probe parse    lines of texts; prints ParseReal's exact value as a fraction, a tab,
+//                              and what a register keeps of it (checkedStore): "kept", "0" or the
+//                              fault's message; or "ERR " and the conversion fault's message.
 //
 // The decimal separator is ".". Output is one line per input line.
+#include "core/CheckedMath.h"
 #include "core/Faults.h"
 #include "core/NumberText.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -19,45 +19,16 @@
 
 namespace {
 
-std::uint64_t hexValue(const std::string& digits)
+std::string storedOutcome(const lorven::Number& value)
 {
-    std::uint64_t value = 0;
-    for (char c : digits) {
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c - 'A' + 10;
-        value = value * 16 + static_cast<std::uint64_t>(digit);
+    try {
+        const lorven::Number stored = lorven::checkedStore(value);
+        if (stored == value)
+            return "kept";
+        return stored.isZero() ? "0" : "changed to " + stored.exact().get_str();
+    } catch (const lorven::Exception& fault) {
+        return fault.message();
     }
-    return value;
-}
-
-lorven::Extended extendedOfPattern(const std::string& line)
-{
-    if (line.size() == 16) {
-        const std::uint64_t bits = hexValue(line);
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    const auto signAndExponent = static_cast<std::uint16_t>(hexValue(line.substr(0, 4)));
-    const std::uint64_t significand = hexValue(line.substr(4, 16));
-    unsigned char bytes[sizeof(lorven::Extended)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    lorven::Extended value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-std::string patternOf(lorven::Extended value)
-{
-    unsigned char bytes[sizeof(lorven::Extended)];
-    std::memcpy(bytes, &value, sizeof value);
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04x%016llx", signAndExponent, static_cast<unsigned long long>(significand));
-    return text;
 }
 
 } // namespace
@@ -82,10 +53,18 @@ int main(int argc, char** argv)
         const std::string line = input.substr(start, end - start);
         start = end + 1;
         if (format) {
-            output += lorven::FormatReal(extendedOfPattern(line));
+            mpq_class value;
+            if (value.set_str(line, 10) != 0) {
+                std::fprintf(stderr, "not a fraction: %s\n", line.c_str());
+                return 2;
+            }
+            output += lorven::FormatReal(lorven::Number(value));
         } else {
             try {
-                output += patternOf(lorven::ParseReal(line));
+                const lorven::Number value = lorven::ParseReal(line);
+                output += value.exact().get_str();
+                output += '\t';
+                output += storedOutcome(value);
             } catch (const lorven::EConvertError& fault) {
                 output += "ERR ";
                 output += fault.message();

@@ -2,12 +2,13 @@
 """Checks the calculator's single-value functions against Qalculate (qalc) at 40 digits.
 
 A few hundred seeded arguments go through the real core (function_probe, separator "."), which
-prints what the display shows and the double it worked on. qalc computes the same functions of
-that exact double, in degrees, at 40 significant digits. The shown text must be the true value
-rounded to 15 significant digits; where the true value lies within a hair (a few units of the
-double's last place) of a rounding boundary, a shown value one unit away in the 15th digit is
-accepted and counted. Arguments outside a function's domain must fault as the calculator's rules
-say; those are decided here with exact rational arithmetic.
+prints what the display shows. qalc computes the same functions of the exact decimal value of the
+typed text (qalc reads decimals exactly), in degrees, at 40 significant digits. The shown text must
+be the true value correctly rounded to 15 significant digits, with no tolerance; only where qalc's
+40 digits cannot tell on which side of a rounding boundary the value lies (within 10^-35 of it) is
+either neighbour accepted, and such cases are counted. A result at or beyond 2^1024 - 2^970
+overflows, one of 2^-1075 or less shows 0. Arguments outside a function's domain must fault as the
+calculator's rules say; those are decided here with exact rational arithmetic on the typed text.
 
 Usage: functions_qalc_check.py PATH/TO/function_probe [--seed N] [--verbose]
 """
@@ -22,11 +23,14 @@ import tempfile
 from decimal import Decimal, getcontext
 from fractions import Fraction
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from number_text_check import expected_parse  # noqa: E402  (the grammar of a number, read independently)
+
 getcontext().prec = 80
 
-DOUBLE_MAX = Decimal(sys.float_info.max)
-DOUBLE_MIN_NORMAL = Decimal(sys.float_info.min)
-HAIR = Decimal(2) ** -50  # relative: the double's rounding and the 18-digit step before the 15-digit one
+OVERFLOW_THRESHOLD = Decimal(2) ** 1024 - Decimal(2) ** 970  # a register's value rounds to infinity from here
+ZERO_THRESHOLD = Decimal(2) ** -1075  # and to 0 from here down
+UNDECIDED = Decimal(10) ** -35  # relative: what qalc's 40 digits cannot decide
 
 INVALID = "fault Invalid floating point operation"
 ZERO_DIVIDE = "fault Floating point division by zero"
@@ -79,6 +83,13 @@ def generate(rng):
         cases.append(("sqrt", scientific_text(mantissa, rng.randint(-300, 300))))
     for text in ("0", "1", "4", "625", "1E300", "2", "-4", "-1E-300"):
         cases.append(("sqrt", text))
+    # The rows a user tried first, and the exact special values at angles of any size.
+    for name, text in (("sin", "51713.172"), ("cos", "72630.001"), ("acos", "0.999986"), ("sin", "180"),
+                       ("cos", "90"), ("tan", "45"), ("sin", "1E20"), ("cos", "1E20"), ("tan", "1E20"),
+                       ("sin", "1.8E302"), ("tan", "4.5E301"), ("cot", "9E300"), ("sin", "30.000000000000001"),
+                       ("sqrt", "1E4931"), ("sin", "1E4932"), ("cos", "1,,5"), ("atan", "1.79769313486232E308"),
+                       ("sqrt", "1E-400"), ("sin", "1E-320"), ("atan", "1E-320")):
+        cases.append((name, text))
     for count in range(0, 176):
         cases.append(("fact", str(count)))
     for text in ("-1", "-5", "$A", "0x14", "1000"):
@@ -92,11 +103,7 @@ def run_probe(probe, cases):
     outputs = result.stdout.splitlines()
     if len(outputs) != len(cases):
         raise SystemExit(f"function_probe answered {len(outputs)} lines for {len(cases)} cases")
-    answers = []
-    for line in outputs:
-        shown, used = line.split("\t")
-        answers.append((shown, None if used == "-" else float.fromhex(used)))
-    return answers
+    return outputs
 
 
 def whole_number(text):
@@ -108,11 +115,15 @@ def whole_number(text):
     return int(text)
 
 
-def expected_fault(name, x, text):
+def expected_fault(name, text):
     """The fault a function must raise for an argument outside its domain, or None."""
     if name == "fact":
         return INVALID if whole_number(text) < 0 else None
-    exact = Fraction(x)
+    if expected_parse(text).startswith("ERR"):  # no number: "1E4932", "1,,5"
+        return "fault " + expected_parse(text)[4:]
+    exact = Fraction(text)
+    if abs(exact) >= OVERFLOW_THRESHOLD:  # a register cannot keep it: "1E4931"
+        return OVERFLOW
     if name == "sqrt":
         return INVALID if exact < 0 else None
     if name in ("asin", "acos"):
@@ -124,10 +135,13 @@ def expected_fault(name, x, text):
     return None
 
 
-def qalc_expression(name, x, text):
+def qalc_expression(name, text):
     if name == "fact":
         return f"{whole_number(text)}!"
-    argument = str(Decimal(x))  # the exact value of the double
+    argument = text  # qalc reads the decimal text exactly
+    x = Fraction(text)
+    if abs(x) <= ZERO_THRESHOLD:  # a register keeps it as 0
+        argument, x = "0", Fraction(0)
     if name in ("sin", "cos", "tan", "cot"):
         # Exact reduction by qalc's rational arithmetic; 40 digits cannot hold a huge angle's turn.
         return f"{name}(mod({argument}, 360))"
@@ -172,24 +186,22 @@ def significant_digits(shown):
 
 
 def judge(shown, true):
-    """'exact', 'boundary' or a reason for failure."""
-    if abs(true) > DOUBLE_MAX:
+    """'exact', 'undecided' or a reason for failure."""
+    if abs(true) >= OVERFLOW_THRESHOLD:
         return "exact" if shown == OVERFLOW else f"expected overflow, shown {shown}"
     if shown.startswith("fault"):
         return f"faulted: {shown}"
     if significant_digits(shown) > 15:
         return f"more than 15 digits: {shown}"
     value = Decimal(shown)
-    if true == 0:
+    if abs(true) <= ZERO_THRESHOLD:
         return "exact" if value == 0 else f"expected 0, shown {shown}"
-    if abs(true) < DOUBLE_MIN_NORMAL:
-        raise SystemExit(f"the generator made a result below the normal double range: {true}")
     unit = Decimal(10) ** (true.adjusted() - 14)
     error = abs(value - true)
-    if error <= unit / 2:
+    if error <= unit / 2:  # on an exact tie, either neighbour
         return "exact"
-    if error <= unit / 2 + abs(true) * HAIR:
-        return "boundary"
+    if error <= unit / 2 + abs(true) * UNDECIDED:
+        return "undecided"
     return f"off by {error / unit:.3f} units of the 15th digit"
 
 
@@ -207,34 +219,34 @@ def main():
     expressions = []
     failures = []
     faults_checked = 0
-    for index, ((name, text), (shown, x)) in enumerate(zip(cases, answers)):
-        fault = expected_fault(name, x, text)
+    for index, ((name, text), shown) in enumerate(zip(cases, answers)):
+        fault = expected_fault(name, text)
         if fault is not None:
             faults_checked += 1
             if shown != fault:
                 failures.append(f"{name}({text}): expected '{fault}', shown '{shown}'")
             continue
         computed.append(index)
-        expressions.append(qalc_expression(name, x, text))
+        expressions.append(qalc_expression(name, text))
 
     values = run_qalc(expressions)
-    counts = {"exact": 0, "boundary": 0}
+    counts = {"exact": 0, "undecided": 0}
     overflows = 0
     for index, expression, true in zip(computed, expressions, values):
         name, text = cases[index]
-        shown = answers[index][0]
+        shown = answers[index]
         verdict = judge(shown, true)
-        if abs(true) > DOUBLE_MAX and verdict == "exact":
+        if abs(true) >= OVERFLOW_THRESHOLD and verdict == "exact":
             overflows += 1
         elif verdict in counts:
             counts[verdict] += 1
-            if arguments.verbose or verdict == "boundary":
+            if arguments.verbose or verdict == "undecided":
                 print(f"{verdict:8} {name}({text}) = {shown}   qalc {expression} = {true}")
         else:
             failures.append(f"{name}({text}): {verdict}; qalc {expression} = {true}")
 
     print(f"{len(cases)} arguments (seed {arguments.seed}): {counts['exact']} shown correctly rounded to 15 digits, "
-          f"{counts['boundary']} within a hair of a rounding boundary, {overflows} overflows, "
+          f"{counts['undecided']} too near a rounding boundary for 40 digits, {overflows} overflows, "
           f"{faults_checked} domain faults checked, {len(failures)} failures")
     for failure in failures:
         print("FAIL", failure)

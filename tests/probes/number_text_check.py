@@ -3,18 +3,20 @@
 
 Usage: number_text_check.py PATH_TO_number_text_probe [--seed N] [--count N]
 
-FormatReal: doubles (random bit patterns, random decimal-ish values, every power of ten from
-1E-330 to 1E308 with both neighbours, values whose 18-digit form has a 16th digit 5, the layout
-boundaries, subnormals, the largest double) and extended bit patterns over the whole range. The
-expected text follows the rules of the display: 18 significant digits rounded exactly (ties to
-even), then cut to 15 digits with the 16th digit rounding half up, trailing zeros removed,
-positional for 1 <= k <= 15 and -3 <= k <= 0, scientific otherwise.
+FormatReal: exact rational numbers (short and long decimals, quotients of random whole numbers,
+the exact values of doubles, every power of ten from 1E-4950 to 1E4931 with neighbours a hair
+away, exact ties at the 16th digit and values a hair beside them, the layout boundaries). The
+expected text is the exact value rounded once to 15 significant digits (on an exact tie either
+neighbour is accepted, and the ties are counted), trailing zeros removed, positional for
+1 <= k <= 15 and -3 <= k <= 0, scientific otherwise.
 
-ParseReal: texts near the midpoints between neighbouring extended values (exact ties included),
-random decimal texts over the whole exponent range, the limits of the range, the exponent reading
-rule and random texts from the grammar's alphabet. The expected value is the text's exact value
-rounded to the 64-bit significand (ties to even); a text is invalid when its digits as one whole
-number, or its value, reach 10^4932, the power of ten below the largest extended.
+ParseReal: the exact value of the text by the grammar (spaces, sign, digits, at most one
+separator, an exponent whose reading stops at the digit that brings it to 500), no rounding at
+all; a text is no number when it leaves the grammar, when its digits as one whole number have
+4933 digits or more, or when its value reaches 10^4932 ("1E4931" is a number, "1E4932" is not);
+a value below 10^-4950 is read as 0. What a register keeps of the value is checked too: a
+magnitude of 2^1024 - 2^970 or more overflows, one of 2^-1075 or less is kept as 0, every other
+is kept exactly.
 
 Only the standard library is used; the separator is ".".
 """
@@ -22,49 +24,16 @@ import argparse
 import functools
 import math
 import random
-import struct
 import subprocess
 import sys
 import time
+from fractions import Fraction
 
 sys.set_int_max_str_digits(0)
 
-BIAS = 16383
-SUBNORMAL_EXPONENT = -16445  # a subnormal extended is significand * 2^-16445
-MAX_BIASED = 0x7FFF
 MESSAGE = "'%s' is not a valid floating point value"
-
-
-# ------------------------------------------------------------------------------------------------
-# Exact values
-
-def extended_parts(pattern):
-    """(kind, negative, num, den) for a 20-hex-digit extended pattern; kind is None for a number."""
-    se = int(pattern[:4], 16)
-    sig = int(pattern[4:], 16)
-    negative = bool(se & 0x8000)
-    be = se & 0x7FFF
-    if be == MAX_BIASED:
-        if sig == 1 << 63:
-            return ("-INF" if negative else "INF"), negative, 0, 1
-        return "NAN", negative, 0, 1
-    if be != 0 and not sig >> 63:
-        return "NAN", negative, 0, 1  # unnormal
-    e = max(be, 1) - BIAS - 63
-    if e >= 0:
-        return None, negative, sig << e, 1
-    return None, negative, sig, 1 << -e
-
-
-def double_parts(pattern):
-    value = struct.unpack("<d", int(pattern, 16).to_bytes(8, "little"))[0]
-    negative = math.copysign(1.0, value) < 0
-    if math.isnan(value):
-        return "NAN", negative, 0, 1
-    if math.isinf(value):
-        return ("-INF" if negative else "INF"), negative, 0, 1
-    num, den = abs(value).as_integer_ratio()
-    return None, negative, num, den
+OVERFLOW_THRESHOLD = Fraction(2 ** 1024 - 2 ** 970)  # halfway from the largest double to 2^1024
+ZERO_THRESHOLD = Fraction(1, 2 ** 1075)  # half the smallest double
 
 
 @functools.lru_cache(maxsize=None)
@@ -87,27 +56,8 @@ def decimal_exponent(num, den):
     return k
 
 
-def expected_format(kind, negative, num, den):
-    if kind is not None:
-        return kind
-    if num == 0:
-        return "0"
-    k = decimal_exponent(num, den)
-    t = 18 - k
-    top, bottom = (num * power_of_ten(t), den) if t >= 0 else (num, den * power_of_ten(-t))
-    d, r = divmod(top, bottom)
-    if 2 * r > bottom or (2 * r == bottom and d % 2 == 1):
-        d += 1
-    if d == 10 ** 18:
-        d //= 10
-        k += 1
-    assert 10 ** 17 <= d < 10 ** 18
-    kept, rest = divmod(d, 1000)
-    if rest >= 500:
-        kept += 1
-    if kept == 10 ** 15:
-        kept //= 10
-        k += 1
+def layout(negative, kept, k):
+    """The shown text of the 15-digit whole number kept times 10^(k-15)."""
     digits = str(kept).rstrip("0")
     n = len(digits)
     sign = "-" if negative else ""
@@ -121,38 +71,36 @@ def expected_format(kind, negative, num, den):
     return sign + mantissa + "E" + str(k - 1)
 
 
-def round_to_extended(num, den):
-    """The nearest extended to num/den > 0 as (biased exponent, significand), None beyond range."""
-    e = num.bit_length() - den.bit_length() - 64
-    while True:  # 2^63 <= num/den / 2^e < 2^64
-        q = (num << max(-e, 0)) // (den << max(e, 0))
-        if q >= 1 << 64:
-            e += 1
-        elif q < 1 << 63:
-            e -= 1
-        else:
-            break
-    e = max(e, SUBNORMAL_EXPONENT)
-    top, bottom = num << max(-e, 0), den << max(e, 0)
-    q, r = divmod(top, bottom)
-    if 2 * r > bottom or (2 * r == bottom and q % 2 == 1):
-        q += 1
-    if q == 1 << 64:
-        q >>= 1
-        e += 1
-    biased = e + 63 + BIAS if q >> 63 else 0
-    if biased >= MAX_BIASED:
-        return None
-    return biased, q
+def expected_formats(value):
+    """The texts FormatReal may show for the exact value: one, or two on an exact tie."""
+    if value == 0:
+        return ("0",)
+    negative = value < 0
+    num, den = abs(value.numerator), value.denominator
+    k = decimal_exponent(num, den)
+    t = 15 - k
+    top, bottom = (num * power_of_ten(t), den) if t >= 0 else (num, den * power_of_ten(-t))
+    down, rest = divmod(top, bottom)
+    candidates = []
+    if 2 * rest < bottom:
+        candidates.append(down)
+    elif 2 * rest > bottom:
+        candidates.append(down + 1)
+    else:
+        candidates += [down + 1, down]  # away from zero first, as FormatReal rounds
+    texts = []
+    for kept in candidates:
+        shift = k
+        if kept == 10 ** 15:
+            kept //= 10
+            shift += 1
+        texts.append(layout(negative, kept, shift))
+    return tuple(texts)
 
 
-def pattern_of(negative, biased, sig):
-    return "%04x%016x" % (biased | (0x8000 if negative else 0), sig)
-
-
-def expected_parse(text):
-    """The probe's expected output line for ParseReal(text) with the separator "."."""
-    invalid = "ERR " + MESSAGE % text
+def read_by_grammar(text):
+    """(negative, whole number N of the mantissa digits without leading zeros as a text, q with value
+    N * 10^q) or None for a text outside the grammar."""
     i, n = 0, len(text)
     while i < n and text[i] == " ":
         i += 1
@@ -174,7 +122,7 @@ def expected_parse(text):
             i += 1
         fraction_digits = text[start:i]
     if not integer_digits and not separator:
-        return invalid
+        return None
     exponent = 0
     if i < n and text[i] in "eE":
         i += 1
@@ -192,152 +140,112 @@ def expected_parse(text):
     while i < n and text[i] == " ":
         i += 1
     if i != n:
+        return None
+    return negative, (integer_digits + fraction_digits).lstrip("0"), exponent - len(fraction_digits)
+
+
+def stored_outcome(value):
+    if abs(value) >= OVERFLOW_THRESHOLD:
+        return "Floating point overflow"
+    if value != 0 and abs(value) <= ZERO_THRESHOLD:
+        return "0"
+    return "kept"
+
+
+def fraction_text(value):
+    return str(value.numerator) if value.denominator == 1 else "%d/%d" % (value.numerator, value.denominator)
+
+
+def expected_parse(text):
+    """The probe's expected output line for ParseReal(text) with the separator "."."""
+    read = read_by_grammar(text)
+    invalid = "ERR " + MESSAGE % text
+    if read is None:
         return invalid
-    significant = (integer_digits + fraction_digits).lstrip("0")
+    negative, significant, q = read
     if not significant:
-        return pattern_of(negative, 0, 0)
-    # Numbers stop below 10^4932 (the largest extended is 1.19E4932): N has at most 4932 digits,
-    # and the value fewer than 4933 before the point.
-    if len(significant) >= 4933:
+        return "0\tkept"
+    if len(significant) >= 4933 or len(significant) + q >= 4933:
         return invalid
+    if len(significant) + q <= -4950:
+        return "0\tkept"
     whole = int(significant)
-    q = exponent - len(fraction_digits)
-    if len(significant) + q >= 4933:
-        return invalid
-    # Far below the smallest subnormal the value is 0; this keeps the arithmetic small.
-    if len(significant) + q < -4960:
-        return pattern_of(negative, 0, 0)
-    num, den = (whole * power_of_ten(q), 1) if q >= 0 else (whole, power_of_ten(-q))
-    rounded = round_to_extended(num, den)
-    if rounded is None:
-        return invalid
-    return pattern_of(negative, *rounded)
+    value = Fraction(whole * power_of_ten(q)) if q >= 0 else Fraction(whole, power_of_ten(-q))
+    if negative:
+        value = -value
+    return fraction_text(value) + "\t" + stored_outcome(value)
 
 
 # ------------------------------------------------------------------------------------------------
 # Cases
 
-def double_pattern(value):
-    return "%016x" % struct.unpack("<Q", struct.pack("<d", value))[0]
+def random_decimal(rng, digits, low, high):
+    mantissa = rng.randrange(10 ** (digits - 1), 10 ** digits)
+    q = rng.randint(low, high) - digits + 1
+    value = Fraction(mantissa) * Fraction(10) ** q
+    return -value if rng.random() < 0.3 else value
 
 
 def format_cases(rng, count):
-    doubles = []
-    for _ in range(count // 2):  # random bit patterns
-        doubles.append("%016x" % rng.getrandbits(64))
-    for _ in range(count - count // 2):  # random decimal-ish values
-        digits = rng.randint(1, 17)
-        mantissa = rng.randrange(10 ** (digits - 1), 10 ** digits)
-        value = float("%de%d" % (mantissa, rng.randint(-25, 25) - digits + 1))
-        doubles.append(double_pattern(-value if rng.random() < 0.3 else value))
-    for k in range(-330, 309):  # powers of ten and both neighbours
-        value = float("1e%d" % k)
-        for v in (value, math.nextafter(value, 0.0), math.nextafter(value, math.inf)):
-            doubles.append(double_pattern(v))
-    for _ in range(4000):  # an 18-digit form whose 16th digit is 5 (and its neighbours)
-        digits = "%015d" % rng.randrange(10 ** 14, 10 ** 15) + "5" + "%02d" % rng.randrange(100)
-        value = float(digits[0] + "." + digits[1:] + "e%d" % rng.randint(-320, 300))
-        for v in (value, math.nextafter(value, 0.0), math.nextafter(value, math.inf)):
-            doubles.append(double_pattern(v))
-    for k in range(-20, 25):  # around the layout boundaries: 999999999999999.9, 0.0001, ...
-        for text in ("999999999999999.9", "999999999999999.4", "999999999999999.5", "99999999999999.95",
-                     "9.999999999999995", "9.9999999999999949", "1.00000000000000049", "1.0000000000000005"):
-            value = float("%se%d" % (text, k))
-            for v in (value, math.nextafter(value, 0.0), math.nextafter(value, math.inf)):
-                doubles.append(double_pattern(v))
-    for bits in (0, 1, 2, 3, 0x000FFFFFFFFFFFFF, 0x0010000000000000, 0x7FEFFFFFFFFFFFFF,
-                 0x7FF0000000000000, 0x7FF8000000000000, 0x8000000000000000):
-        doubles.append("%016x" % bits)
-        doubles.append("%016x" % (bits | (1 << 63)))
-    for _ in range(2000):  # subnormals
-        doubles.append("%016x" % (rng.getrandbits(52) | (rng.getrandbits(1) << 63)))
-    for text in ("15", "0.5", "0.1", "0.2", "0.3", "123.45", "1024", "6227020800", "1e14", "1e15", "1e16",
-                 "123456789012345678", "0.0001", "0.00015", "0.00001", "-2.5e-7", "1.5e300"):
-        doubles.append(double_pattern(float(text)))
-    doubles.append(double_pattern(1 / 3))
-    doubles.append(double_pattern(2 / 3))
-    doubles.append(double_pattern(0.1 + 0.2))
-
-    extended = []
-    for _ in range(count // 5):  # extended bit patterns over the whole range
-        be = rng.choice((rng.randrange(0, MAX_BIASED), rng.randrange(BIAS - 2000, BIAS + 2000), 0, 1, MAX_BIASED - 1))
-        sig = rng.getrandbits(64)
-        sig = sig | (1 << 63) if be != 0 else sig & ((1 << 63) - 1) if rng.random() < 0.9 else sig
-        extended.append(pattern_of(rng.random() < 0.5, be, sig))
-    for pattern in ("7ffe" + "f" * 16, "0001" + "8" + "0" * 15, "0000" + "0" * 15 + "1", "0000" + "7" + "f" * 15,
-                    "0000" + "8" + "0" * 15, "7fff" + "8" + "0" * 15, "ffff" + "8" + "0" * 15, "7fff" + "c" + "0" * 15,
-                    "7fff" + "0" * 16, "3fff" + "0" * 16, "4000" + "0" * 16):
-        extended.append(pattern)
-    for _ in range(3000):  # exact ties at the 18th digit: 19-digit integers and halves ending in 5
-        head = rng.randrange(10 ** 14, 10 ** 15)
-        tail = rng.choice(("4995", "4985", "5005", "9995", "0005", "%03d5" % rng.randrange(1000)))
-        whole = int("%d%s" % (head, tail))
-        for num, den in ((whole, 1), (whole, 2) if whole // 2 >= 10 ** 17 else (whole, 1), (whole // 10, 2)):
-            if num % 2 == 0 and den == 2:
-                num += 1
-            if num < 1 << 64:
-                biased, sig = round_to_extended(num, den)
-                extended.append(pattern_of(rng.random() < 0.5, biased, sig))
-    for k in range(-4951, 4933, 7):  # powers of ten over the extended range
-        num, den = (10 ** k, 1) if k >= 0 else (1, 10 ** -k)
-        rounded = round_to_extended(num, den)
-        if rounded:
-            biased, sig = rounded
-            extended.append(pattern_of(False, biased, sig))
-            extended.append(pattern_of(True, biased, sig + 1 if sig + 1 < 1 << 64 else sig))
-    return doubles, extended
+    values = []
+    for _ in range(count // 4):  # decimals of 1 to 40 digits, 10^-30 to 10^30
+        values.append(random_decimal(rng, rng.choice((rng.randint(1, 16), rng.randint(16, 40))), -30, 30))
+    for _ in range(count // 8):  # the same over the whole range a number can have
+        values.append(random_decimal(rng, rng.randint(1, 30), -4950, 4931))
+    for _ in range(count // 4):  # quotients: 1/3, 22/7 and their kind
+        num = rng.randrange(1, 10 ** rng.randint(1, 30))
+        den = rng.randrange(1, 10 ** rng.randint(1, 30))
+        values.append(Fraction(rng.choice((1, -1)) * num, den))
+    for _ in range(count // 8):  # the exact values of doubles
+        bits = rng.getrandbits(63)
+        if bits >> 52 == 0x7FF:
+            continue
+        mantissa = bits & ((1 << 52) - 1)
+        exponent = bits >> 52
+        value = Fraction(mantissa | (1 << 52), 1) * Fraction(2) ** (exponent - 1075) if exponent else \
+            Fraction(mantissa) * Fraction(2) ** -1074
+        values.append(value if rng.random() < 0.5 else -value)
+    hair = Fraction(1, 10 ** 60)
+    for k in range(-4950, 4932, 3):  # powers of ten, and a hair below and above (relative)
+        power = Fraction(10) ** k
+        values += [power, power * (1 - hair), power * (1 + hair)]
+    for _ in range(count // 8):  # exact ties at the 16th digit, and a hair beside them
+        digits = rng.randrange(10 ** 14, 10 ** 15) * 10 + 5
+        scale = Fraction(10) ** rng.choice((rng.randint(-40, 40), rng.randint(-4930, 4900)))
+        tie = digits * scale
+        values += [tie, -tie, tie * (1 - hair), tie * (1 + hair)]
+    for k in range(-25, 25):  # the layout boundaries: 999999999999999.5, 0.0001, 9.999999999999995
+        scale = Fraction(10) ** k
+        for text in ("9999999999999995", "9999999999999994999", "99999999999999949", "1000000000000000499",
+                     "10000000000000005", "1", "15", "10000000000000001"):
+            value = int(text) * scale
+            values += [value, value * (1 - hair), value * (1 + hair), -value]
+    for text in ("0", "1/3", "2/3", "-1/3", "1/7", "22/7", "101/10", "1/10", "1/10000", "1/100000",
+                 "123456789012345678", "999999999999999", "1000000000000000", "-2999/10000"):
+        values.append(Fraction(text))
+    values.append(Fraction(0.1) + Fraction(0.2))  # the binary 0.1 + 0.2 shows 0.3 too
+    return [fraction_text(value) for value in values]
 
 
-def decimal_text(num, den, digits):
-    """num/den written with `digits` significant digits, truncated, in scientific form."""
-    k = decimal_exponent(num, den)
-    t = digits - k
-    top, bottom = (num * power_of_ten(t), den) if t >= 0 else (num, den * power_of_ten(-t))
-    d = top // bottom
-    s = str(d)
-    return s[0] + "." + s[1:] + "E%d" % (k - 1), d * bottom != top
-
-
-def exact_decimal_text(num, den):
-    """The exact decimal expansion of a dyadic num/den (den a power of two)."""
-    shift = den.bit_length() - 1
-    whole = num * 5 ** shift  # num/den = whole / 10^shift
+def exact_decimal_text(value):
+    """The exact decimal expansion of a fraction whose denominator divides a power of ten."""
+    negative = value < 0
+    num, den = abs(value.numerator), value.denominator
+    shift = 0
+    while power_of_ten(shift) % den:
+        shift += 1
+    whole = num * (power_of_ten(shift) // den)
     s = str(whole)
-    if shift == 0:
-        return s
-    s = s.rjust(shift + 1, "0")
-    return s[:-shift] + "." + s[-shift:]
+    if shift:
+        s = s.rjust(shift + 1, "0")
+        s = s[:-shift] + "." + s[-shift:]
+    return ("-" if negative else "") + s
 
 
 def parse_cases(rng, count):
     texts = []
-    # Near the midpoints between neighbouring extended values.
-    for _ in range(count // 4):
-        # Exact midpoints stay within 4933 digits from 2^-3000 up; most cases lie nearer to 1.
-        e = rng.randrange(-3000, 16320) if rng.random() < 0.3 else rng.randrange(-300, 300)
-        sig = rng.getrandbits(63) | (1 << 63)
-        num, den = (2 * sig + 1) << max(e - 1, 0), 1 << max(1 - e, 0)
-        text = exact_decimal_text(num, den)
-        choice = rng.randrange(4)
-        if choice == 0:
-            texts.append(text)  # an exact tie
-        elif choice == 1:
-            texts.append(text + ("1" if "." in text else ".1") if e < 1 else text + ".0000000000001")
-        elif choice == 2:
-            if "." in text:
-                texts.append(text[:-1] + str(int(text[-1]) - 1) + "9999")  # just below the tie
-            else:
-                texts.append(text[:-1] + str(int(text[-1]) - 1) + ".9999")
-        else:
-            texts.append(decimal_text(num, den, rng.randint(19, 45))[0])
-    # Near the midpoints in the subnormal range and at the bottom of the normal range.
-    for _ in range(count // 10):
-        u = rng.choice((rng.randrange(0, 1 << 63), rng.randrange(0, 64), (1 << 63) - rng.randrange(0, 64)))
-        num, den = 2 * u + 1, 1 << (-SUBNORMAL_EXPONENT + 1)
-        texts.append(decimal_text(num, den, rng.randint(19, 40))[0])
-        texts.append(decimal_text(num, den, 60)[0])
-    # Random decimal texts over the whole exponent range.
-    for _ in range(count // 3):
+    # Random decimal texts over the whole exponent range, with spaces, signs and every exponent form.
+    for _ in range(count // 2):
         digits = rng.choice((rng.randint(1, 19), rng.randint(1, 19), rng.randint(20, 60), rng.randint(60, 400)))
         mantissa = str(rng.randrange(10 ** digits)).zfill(digits)
         point = rng.randint(0, digits)
@@ -348,27 +256,32 @@ def parse_cases(rng, count):
             body += marker + str(exponent) if marker != "E+" else marker + str(abs(exponent))
         sign = rng.choice(("", "", "-", "+"))
         texts.append(" " * rng.choice((0, 0, 1, 2)) + sign + body + " " * rng.choice((0, 0, 1)))
-    # The limits of the range.
-    largest = (1 << 64) - 1 << (MAX_BIASED - 1 - BIAS - 63)
-    half_ulp = 1 << (MAX_BIASED - 1 - BIAS - 63 - 1)
-    for whole in (largest, largest + half_ulp - 1, largest + half_ulp, largest + 1, largest - 1):
-        texts.append(str(whole))
-        texts.append("0." + str(whole))
-        texts.append(str(whole) + "E-4999")
-        texts.append(str(whole)[:40] + "E4892")
+    # Everyday texts: money, angles, percentages.
+    for _ in range(count // 4):
+        texts.append("%d.%0*d" % (rng.randrange(10 ** rng.randint(0, 9)), rng.randint(1, 4), rng.randrange(10 ** 4)))
+    # The limits of the range: 10^4932, 10^-4950, 4933 digits, the double range of the registers.
     for k in range(4925, 4940):
-        texts += ["1E%d" % k, "9.99E%d" % k, "1.18973149535723176502E%d" % k, "1.18973149535723176506E%d" % k]
-    for k in range(-4960, -4925):
-        texts += ["1E%d" % k, "1.8225E%d" % k, "1.8226E%d" % k, "3.6451995318824746025E%d" % k, "5E%d" % k]
-    tiny_half = decimal_text(1, 1 << (-SUBNORMAL_EXPONENT + 1), 40)[0]
-    texts += [tiny_half, "-" + tiny_half, "0." + "0" * 4950 + "1", "0." + "0" * 4949 + "2", "0." + "0" * 6000 + "5"]
+        texts += ["1E%d" % k, "9.99E%d" % k, "0.1E%d" % (k + 1), "10E%d" % (k - 1), "-1E%d" % k]
+    for k in range(-4960, -4940):
+        texts += ["1E%d" % k, "9.9E%d" % k, "5E%d" % k, "-1E%d" % k]
+    texts += ["9" * 4932, "9" * 4933, "1" + "0" * 4931, "1" + "0" * 4932, "0." + "9" * 4932, "0." + "9" * 4933,
+              "0" * 6000 + "1", "0." + "0" * 4950 + "1", "0." + "0" * 4949 + "2", "0." + "0" * 4948 + "3", "0." + "0" * 4949 + "99", "0." + "0" * 6000 + "5",
+              "1" + "0" * 4931 + ".5", "9" * 4932 + "E-4932", "1E4931", "1E4932", "1,,5", "1..5"]
+    largest = 2 ** 1024 - 2 ** 971
+    threshold = 2 ** 1024 - 2 ** 970
+    for whole in (largest, threshold - 1, threshold, threshold + 1, 2 ** 1024):
+        texts += [str(whole), "-" + str(whole), str(whole) + ".0000000001", str(whole - 1) + ".9999999999"]
+    half_smallest = exact_decimal_text(ZERO_THRESHOLD)
+    texts += [half_smallest, "-" + half_smallest, half_smallest + "1", half_smallest[:-1] + "4",
+              "4.9E-324", "2.5E-324", "2.4703282292062328E-324", "2.4703282292062327E-324",
+              "1.7976931348623157E308", "1.797693134862315807E308", "1.7976931348623159E308", "1E308", "1E309"]
     # The exponent reading rule.
     for _ in range(2000):
         digits = "".join(rng.choice("0123456789") for _ in range(rng.randint(0, 6)))
         texts.append(rng.choice(("1", "0", "2.5", ".", "7.")) + rng.choice("Ee") + rng.choice(("", "+", "-")) + digits)
     # Random texts from the grammar's alphabet.
     alphabet = " +-0123456789.,eE\tx$"
-    for _ in range(count // 3):
+    for _ in range(count // 4):
         texts.append("".join(rng.choice(alphabet) for _ in range(rng.randint(0, 10))))
     return texts
 
@@ -382,35 +295,48 @@ def run_probe(probe, mode, lines):
     return output[:-1]
 
 
-def compare(title, cases, got, expected_of):
-    mismatches = 0
-    for case, text in zip(cases, got):
-        expected = expected_of(case)
-        if text != expected:
-            mismatches += 1
-            if mismatches <= 20:
-                shown = case if len(case) <= 120 else case[:60] + "..." + case[-40:]
-                print("MISMATCH %s %r: got %r, expected %r" % (title, shown, text[:200], expected[:200]))
-    print("%s: %d cases, %d mismatches" % (title, len(cases), mismatches))
-    return mismatches
+def shorten(text):
+    return text if len(text) <= 120 else text[:60] + "..." + text[-40:]
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("probe")
-    parser.add_argument("--seed", type=int, default=20240611)
-    parser.add_argument("--count", type=int, default=100000)
+    parser.add_argument("--seed", type=int, default=20261218)
+    parser.add_argument("--count", type=int, default=40000)
     arguments = parser.parse_args()
     rng = random.Random(arguments.seed)
     started = time.monotonic()
+    print("seed %d" % arguments.seed)
+    failures = 0
 
-    doubles, extended = format_cases(rng, arguments.count)
-    failures = compare("FormatReal(double)", doubles, run_probe(arguments.probe, "format", doubles),
-                       lambda p: expected_format(*double_parts(p)))
-    failures += compare("FormatReal(extended)", extended, run_probe(arguments.probe, "format", extended),
-                        lambda p: expected_format(*extended_parts(p)))
-    texts = parse_cases(rng, arguments.count // 4)
-    failures += compare("ParseReal", texts, run_probe(arguments.probe, "parse", texts), expected_parse)
+    values = format_cases(rng, arguments.count)
+    shown = run_probe(arguments.probe, "format", values)
+    mismatches = ties = away = 0
+    for value, text in zip(values, shown):
+        expected = expected_formats(Fraction(value))
+        if len(expected) == 2:
+            ties += 1
+            away += text == expected[0]
+        if text not in expected:
+            mismatches += 1
+            if mismatches <= 20:
+                print("MISMATCH FormatReal(%s): got %r, expected %s" % (shorten(value), text, " or ".join(map(repr, expected))))
+    print("FormatReal: %d values, %d exact ties (%d rounded away from zero), %d mismatches" % (len(values), ties, away, mismatches))
+    failures += mismatches
+
+    texts = parse_cases(rng, arguments.count // 2)
+    got = run_probe(arguments.probe, "parse", texts)
+    mismatches = accepted = 0
+    for text, line in zip(texts, got):
+        expected = expected_parse(text)
+        accepted += not expected.startswith("ERR")
+        if line != expected:
+            mismatches += 1
+            if mismatches <= 20:
+                print("MISMATCH ParseReal(%r): got %r, expected %r" % (shorten(text), shorten(line), shorten(expected)))
+    print("ParseReal: %d texts (%d numbers), %d mismatches" % (len(texts), accepted, mismatches))
+    failures += mismatches
     print("seed %d, %.1f s" % (arguments.seed, time.monotonic() - started))
     return 1 if failures else 0
 

@@ -3,32 +3,34 @@
 
 Usage: quadratic_roots_check.py PATH_TO_quadratic_roots_probe [--seed N] [--scale N] [--verbose]
 
-Coefficient triples come from several families: small whole numbers, short decimals, equations
-built from random roots, B² ≫ 4AC (one root cancels in −B ± √D), B² ≈ 4AC (the discriminant
-cancels), exact double roots, nearly equal roots, coefficients over the whole double range and
-subnormal ones. Each coefficient is given as the exact decimal text of a double, so the program
-stores exactly that double (the probe echoes the stored bits, and they are compared).
+Coefficient triples come from several families: small whole numbers, short decimals (typed
+values that are no double, such as 0.1), equations built from random roots, B² ≫ 4AC (one root
+cancels in −B ± √D), B² ≈ 4AC (the discriminant cancels), exact double roots, nearly equal roots,
+coefficients over the whole double range and tiny ones. Each coefficient is given as an exact
+decimal text, and the program must keep exactly its value (the probe echoes the kept values, and
+they are compared).
 
-The expected outcome is decided with exact rational arithmetic (fractions): the discriminant
-D = B² − 4AC, rounded once to a double, chooses the case (beyond the double range: EOverflow;
-negative: no root; zero: one root −B/2A; positive: two roots, the one of −B + √D first).
-A = 0 faults as the division by 2·A does: EInvalidOp when the dividend (−B + |B| for two roots,
-−B for one) is zero, EZeroDivide otherwise. A root beyond the double range faults EOverflow.
-The roots are computed with the decimal module at a precision that is raised until two
-precisions agree far beyond the 15 digits shown.
+The expected outcome is decided with exact rational arithmetic (fractions) on the typed values:
+the discriminant D = B² − 4AC, kept as a register keeps a value, chooses the case (from
+2^1024 − 2^970 on: EOverflow; 2^-1075 or less in magnitude: zero; negative: no root; zero: one root
+−B/2A; positive: two roots, the one of −B + √D first). A = 0 faults as the division by 2·A does:
+EInvalidOp when the dividend (−B + |B| for two roots, −B for one) is zero, EZeroDivide otherwise. A
+root beyond the double range faults EOverflow, one of 2^-1075 or less shows 0. The roots are
+computed with the decimal module at a precision that is raised until two precisions agree far
+beyond the 15 digits shown.
 
-Every shown root must lie within one unit of its 15th significant digit of the exact root
-(roots in the subnormal range, where a double has fewer digits, are counted, not measured).
-The textbook formula, which the probe also runs, is measured the same way for comparison, and
-it must fail on some of the cancellation-prone triples: otherwise the families would not test
-what they are meant to.
+Every shown root must be the exact root correctly rounded to 15 significant digits, with no
+tolerance (where the root lies within 10^-50 of a rounding boundary, and on exact ties, either
+neighbour is accepted; those are counted). The textbook formula in doubles, (−b ± √d) / 2a, is
+measured here the same way, and it must fail on some of the cancellation-prone triples: otherwise
+the families would not test what they are meant to.
 
 Only the standard library is used; the separator is ".".
 """
 import argparse
 import math
+import os
 import random
-import struct
 import subprocess
 import sys
 from decimal import Decimal, localcontext
@@ -36,21 +38,34 @@ from fractions import Fraction
 
 sys.set_int_max_str_digits(0)
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from number_text_check import expected_formats  # noqa: E402  (the exact 15-digit rounding and layout)
+
 NO_ROOT = "NO ROOT"  # what the probe prints for an equation without a real root
-MIN_NORMAL = 2.0 ** -1022
-TOLERANCE_UNITS = Decimal(1)  # one unit of the 15th significant digit
+OVERFLOW_THRESHOLD = Fraction(2 ** 1024 - 2 ** 970)
+ZERO_THRESHOLD = Fraction(1, 2 ** 1075)
+UNDECIDED = Fraction(1, 10 ** 50)  # relative: nearer a rounding boundary than the roots are computed
 
 
 # ------------------------------------------------------------------------------------------------
 # Coefficients
 
 def exact_text(value):
-    """The exact decimal value of a double: the program parses it to that very double."""
-    return format(Decimal(value), "E")
+    """The exact decimal text of a double, or of a fraction whose denominator divides a power of ten."""
+    if isinstance(value, float):
+        return format(Decimal(value), "E")
+    num, den = value.numerator, value.denominator
+    twos = (den & -den).bit_length() - 1
+    fives = 0
+    while den % 5 ** (fives + 1) == 0:
+        fives += 1
+    shift = max(twos, fives)
+    return format(Decimal(num * 10 ** shift // den).scaleb(-shift), "E")
 
 
-def bits_of(value):
-    return format(struct.unpack("<Q", struct.pack("<d", value))[0], "016x")
+def fraction_text(value):
+    value = Fraction(value)
+    return str(value.numerator) if value.denominator == 1 else f"{value.numerator}/{value.denominator}"
 
 
 def random_double(rng, low_exponent, high_exponent, sign=None):
@@ -62,9 +77,10 @@ def random_double(rng, low_exponent, high_exponent, sign=None):
 
 
 def short_decimal(rng):
+    """A short typed decimal, kept exactly (0.1 is 1/10, not a double)."""
     digits = rng.randint(1, 4)
     mantissa = rng.randint(-10 ** digits, 10 ** digits)
-    return float(Decimal(mantissa).scaleb(-rng.randint(0, digits)))
+    return Fraction(mantissa, 10 ** rng.randint(0, digits))
 
 
 def nudge(value, steps):
@@ -123,20 +139,21 @@ def generate(rng, scale):
         # The whole double range: overflowing discriminants and roots, underflowing ones.
         yield "whole range", *(random_double(rng, -1074 + 53, 1023) for _ in range(3))
     for _ in range(100 * scale):
-        # Subnormal and zero coefficients.
+        # Tiny (subnormal) and zero coefficients.
         pick = [random_double(rng, -1074, -1023), random_double(rng, -20, 20), 0.0, -0.0]
-        yield "subnormal and zero", rng.choice(pick), rng.choice(pick), rng.choice(pick)
+        yield "tiny and zero", rng.choice(pick), rng.choice(pick), rng.choice(pick)
 
 
 # ------------------------------------------------------------------------------------------------
 # Exact expectations
 
-def to_double(fraction):
-    """The fraction rounded to the nearest double, or None beyond the double range."""
-    try:
-        return fraction.numerator / fraction.denominator  # int / int is correctly rounded
-    except OverflowError:
+def stored(value):
+    """A value as a register keeps it, or None for an overflow."""
+    if abs(value) >= OVERFLOW_THRESHOLD:
         return None
+    if abs(value) <= ZERO_THRESHOLD:
+        return Fraction(0)
+    return value
 
 
 def decimal_of(fraction, precision):
@@ -157,86 +174,90 @@ def two_roots(a, b, c, d):
             context.Emax = 10 ** 6
             context.Emin = -10 ** 6
             root = decimal_of(d, precision).sqrt()
-            minus_b = Decimal(-b)
-            two_a = 2 * Decimal(a)
+            minus_b = decimal_of(-b, precision)
+            two_a = decimal_of(2 * a, precision)
             return (minus_b + root) / two_a, (minus_b - root) / two_a
 
-    precision = 60
+    precision = 80
     previous = at(precision)
     while True:
         precision *= 2
         current = at(precision)
         # Neither root is zero here (C is not), so a zero is cancellation that more digits must undo.
-        if all(y != 0 and abs(x - y) <= abs(y) * Decimal("1e-40") for x, y in zip(previous, current)):
+        if all(y != 0 and abs(x - y) <= abs(y) * Decimal("1e-65") for x, y in zip(previous, current)):
             return current
         if precision > 20000:
             raise RuntimeError(f"no agreement for {a!r} {b!r} {c!r}")
         previous = current
 
 
-def expected_outcome(a, b, c):
-    """("fault", kind) / ("no root",) / ("roots", [exact roots as decimals])."""
-    A, B, C = Fraction(a), Fraction(b), Fraction(c)
-    d = B * B - 4 * A * C
-    stored_d = to_double(d)
-    if stored_d is None:
+def expected_outcome(A, B, C):
+    """("fault", kind) / ("no root",) / ("roots", [exact roots as fractions or decimals])."""
+    d = stored(B * B - 4 * A * C)
+    if d is None:
         return ("fault", "EOverflow")
-    if stored_d < 0:
+    if d < 0:
         return ("no root",)
-    if stored_d == 0:
-        if a == 0:
-            return ("fault", "EInvalidOp" if b == 0 else "EZeroDivide")
-        root = -B / (2 * A)
-        if to_double(root) is None:
-            return ("fault", "EOverflow")
-        return ("roots", [decimal_of(root, 60) if root != 0 else Decimal(0)])
-    if a == 0:
-        return ("fault", "EInvalidOp" if b > 0 else "EZeroDivide")
-    roots = two_roots(a, b, c, d)
-    for root in roots:  # the first root is stored first
-        if math.isinf(float(root)):
-            return ("fault", "EOverflow")
-    return ("roots", list(roots))
+    if d == 0:
+        if A == 0:
+            return ("fault", "EInvalidOp" if B == 0 else "EZeroDivide")
+        root = stored(-B / (2 * A))
+        return ("fault", "EOverflow") if root is None else ("roots", [root])
+    if A == 0:
+        return ("fault", "EInvalidOp" if B > 0 else "EZeroDivide")
+    if C == 0:  # one root is exactly zero; the other is −B/A
+        other = -B / A
+        roots = [Fraction(0), other] if B >= 0 else [other, Fraction(0)]
+    else:
+        roots = [Fraction(root) for root in two_roots(A, B, C, d)]
+    kept = [stored(root) for root in roots]
+    if None in kept:
+        return ("fault", "EOverflow")
+    return ("roots", kept)
 
 
-def error_in_units(shown, exact):
-    """|shown − exact| in units of the 15th significant digit of exact; None where not measured."""
-    if exact == 0:
-        return Decimal(0) if shown == Decimal(0) else Decimal("Infinity")
-    if abs(exact) < Decimal(MIN_NORMAL):
-        return None
-    unit = Decimal(1).scaleb(exact.adjusted() - 14)
-    with localcontext() as context:
-        context.prec = 80
-        return abs(shown - exact) / unit
+def shown_texts(root):
+    """The texts a root may show as: its correct rounding, and the neighbour when the root lies
+    within UNDECIDED of a rounding boundary or on an exact tie. Second: whether undecided."""
+    exact = expected_formats(root)
+    near = set(expected_formats(root * (1 - UNDECIDED))) | set(expected_formats(root * (1 + UNDECIDED)))
+    return set(exact) | near, len(set(exact) | near) > 1
 
 
 def judge(outcome, expectation):
-    """(verdict, worst error in units or None, unmeasured count); verdict None when it holds."""
+    """(verdict, undecided count); verdict None when it holds."""
     if expectation[0] == "fault":
         want = "FAULT " + expectation[1]
-        return (None if outcome == want else f"expected {want}"), None, 0
+        return (None if outcome == want else f"expected {want}"), 0
     if expectation[0] == "no root":
-        return (None if outcome == NO_ROOT else "expected no root"), None, 0
+        return (None if outcome == NO_ROOT else "expected no root"), 0
     exact = expectation[1]
     parts = outcome.split(" ")
     if len(parts) != len(exact) or outcome.startswith("FAULT") or outcome == NO_ROOT:
-        return f"expected {len(exact)} root(s) near {[format(x, '.17g') for x in exact]}", None, 0
-    worst = Decimal(0)
-    unmeasured = 0
+        return f"expected {len(exact)} root(s) near {[format(float(x), '.17g') for x in exact]}", 0
+    undecided = 0
     for text, root in zip(parts, exact):
-        try:
-            shown = Decimal(text)
-        except ArithmeticError:
-            return f"'{text}' is not a number", None, 0
-        error = error_in_units(shown, root)
-        if error is None:
-            unmeasured += 1
-            continue
-        worst = max(worst, error)
-        if error > TOLERANCE_UNITS:
-            return f"'{text}' is {error:.3f} units of the 15th digit from {root:.20g}", worst, unmeasured
-    return None, worst, unmeasured
+        texts, near = shown_texts(root)
+        undecided += near
+        if text not in texts:
+            return f"'{text}' is not {' or '.join(sorted(texts))}, the root {float(root):.20g} rounded", undecided
+    return None, undecided
+
+
+def textbook_outcome(a, b, c):
+    """The textbook formula in doubles, as a shown text, to show that the families cancel."""
+    try:
+        d = b * b - 4 * a * c
+        if math.isinf(d):
+            return "FAULT EOverflow"
+        if d < 0:
+            return NO_ROOT
+        if d == 0:
+            return " ".join(expected_formats(Fraction(-b / (2 * a)))[:1])
+        root = math.sqrt(d)
+        return " ".join(expected_formats(Fraction((-b + s) / (2 * a)))[0] for s in (root, -root))
+    except (ZeroDivisionError, OverflowError, ValueError):
+        return "FAULT"
 
 
 # ------------------------------------------------------------------------------------------------
@@ -264,54 +285,41 @@ def main():
         return 1
 
     failures = []
-    worst = Decimal(0)
-    worst_case = None
-    measured_roots = 0
-    unmeasured_roots = 0
+    roots_checked = 0
+    undecided = 0
     by_kind = {}
     textbook_misses = {}
-    textbook_worst = Decimal(0)
     for (family, a, b, c), output in zip(cases, outputs):
-        stored, ours, textbook = output.split("\t")
-        if stored.split(" ") != [bits_of(a), bits_of(b), bits_of(c)]:
-            failures.append((family, a, b, c, f"stored coefficients {stored} are not the doubles given"))
+        kept, ours = output.split("\t")
+        A, B, C = Fraction(a), Fraction(b), Fraction(c)
+        if kept.split(" ") != [fraction_text(A), fraction_text(B), fraction_text(C)]:
+            failures.append((family, a, b, c, f"kept coefficients {kept} are not the values typed"))
             continue
-        expectation = expected_outcome(a, b, c)
+        expectation = expected_outcome(A, B, C)
         kind = expectation[1] if expectation[0] == "fault" else expectation[0]
         if expectation[0] == "roots":
             kind = f"{len(expectation[1])} root(s)"
+            roots_checked += len(expectation[1])
         by_kind[kind] = by_kind.get(kind, 0) + 1
 
-        verdict, error, unmeasured = judge(ours, expectation)
+        verdict, near = judge(ours, expectation)
+        undecided += near
         if verdict is not None:
             failures.append((family, a, b, c, f"shown '{ours}': {verdict}"))
-        if error is not None:
-            if error > worst:
-                worst, worst_case = error, (family, a, b, c, ours)
-            measured_roots += len(expectation[1]) - unmeasured
-        unmeasured_roots += unmeasured
-
-        textbook_verdict, textbook_error, _ = judge(textbook, expectation)
-        if textbook_verdict is not None:
+        if judge(textbook_outcome(float(a), float(b), float(c)), expectation)[0] is not None:
             textbook_misses[family] = textbook_misses.get(family, 0) + 1
-        if textbook_error is not None:
-            textbook_worst = max(textbook_worst, textbook_error)
 
     families = {}
     for family, *_ in cases:
         families[family] = families.get(family, 0) + 1
-    print(f"{len(cases)} triples: " + ", ".join(f"{name} {count}" for name, count in families.items()))
+    print(f"seed {arguments.seed}: {len(cases)} triples: " + ", ".join(f"{name} {count}" for name, count in families.items()))
     print("outcomes: " + ", ".join(f"{kind} {count}" for kind, count in sorted(by_kind.items())))
-    print(f"{measured_roots} roots measured, {unmeasured_roots} subnormal roots not measured")
-    print(f"worst error of a shown root: {worst:.4f} units of the 15th significant digit")
-    if worst_case and arguments.verbose:
-        print(f"  at A={worst_case[1]!r} B={worst_case[2]!r} C={worst_case[3]!r}: '{worst_case[4]}'")
-    print("textbook formula (for comparison) misses: "
-          + (", ".join(f"{name} {count}" for name, count in textbook_misses.items()) or "none")
-          + f"; its worst measured error {textbook_worst:.3g} units")
+    print(f"{roots_checked} roots checked for correct rounding to 15 digits, {undecided} too near a boundary to decide")
+    print("textbook formula in doubles (for comparison) misses: "
+          + (", ".join(f"{name} {count}" for name, count in textbook_misses.items()) or "none"))
 
     for family, a, b, c, message in failures[:25]:
-        print(f"FAIL [{family}] A={a!r} B={b!r} C={c!r}: {message}", file=sys.stderr)
+        print(f"FAIL [{family}] A={exact_text(a)} B={exact_text(b)} C={exact_text(c)}: {message}", file=sys.stderr)
     if failures:
         print(f"{len(failures)} of {len(cases)} triples failed", file=sys.stderr)
         return 1
