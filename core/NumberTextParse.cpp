@@ -75,15 +75,18 @@ Number ParseReal(std::string_view text)
     if (p != end)
         invalidReal(text);
 
-    // N: all mantissa digits as one whole number, without its leading zeros.
-    std::string digits;
-    digits.reserve(static_cast<std::size_t>((intEnd - intBegin) + (fracEnd - fracBegin)));
-    digits.append(intBegin, intEnd);
-    digits.append(fracBegin, fracEnd);
-    const std::size_t firstSignificant = digits.find_first_not_of('0');
-    if (firstSignificant == std::string::npos)
+    // N: all mantissa digits as one whole number, without its leading zeros. They are counted before
+    // any is copied, so that a text of millions of digits is refused at once.
+    const char* significant = intBegin;
+    while (significant != intEnd && *significant == '0')
+        ++significant;
+    const char* fracSignificant = fracBegin;
+    if (significant == intEnd)
+        while (fracSignificant != fracEnd && *fracSignificant == '0')
+            ++fracSignificant;
+    const long count = (intEnd - significant) + (fracEnd - fracSignificant);
+    if (count == 0)
         return Number();
-    const long count = static_cast<long>(digits.size() - firstSignificant);
     if (count >= kMaxDigits)
         invalidReal(text);
     const long q = exponent - static_cast<long>(fracEnd - fracBegin); // value = N × 10^q
@@ -93,8 +96,9 @@ Number ParseReal(std::string_view text)
     if (magnitude <= kZeroMagnitude)
         return Number();
 
-    mpz_class n;
-    n.set_str(digits.c_str() + firstSignificant, 10);
+    std::string digits(significant, intEnd);
+    digits.append(fracSignificant, fracEnd);
+    const mpz_class n(digits, 10);
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(q < 0 ? -q : q));
     mpq_class value;
