@@ -25,7 +25,7 @@ USAGE = r"Usage: \S*lorven \[options\]\n"
 ENGLISH_CASES = [
     (["--version"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
     (["-v"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
-    (["--help"], 0, rf"\A{USAGE}(.|\n)*-v, --version", None),
+    (["--help"], 0, rf"\A{USAGE}Lorven, a desktop calculator\.\n(.|\n)*-v, --version", None),
     (["-h"], 0, rf"\A{USAGE}(.|\n)*-h, --help", None),
     # The Qt options are listed with --help-all only.
     (["--help-all"], 0, r"--platform <name\[:options\]>(.|\n)*--style <style>", None),
@@ -33,16 +33,16 @@ ENGLISH_CASES = [
     (["--bogus"], 2, None, rf"\Alorven: Unknown option 'bogus'\.\n\n{USAGE}"),
     (["-x"], 2, None, rf"\Alorven: Unknown option 'x'\.\n\n{USAGE}"),
     (["--help", "--bogus"], 2, None, rf"Unknown option 'bogus'(.|\n)*{USAGE}"),
-    (["somefile.txt"], 2, None, rf"\Alorven: Unexpected argument 'somefile.txt'(.|\n)*{USAGE}"),
+    (["somefile.txt"], 2, None, rf"\Alorven: Unexpected argument “somefile.txt”(.|\n)*{USAGE}"),
     (["-platform"], 2, None, rf"\Alorven: Missing value after '-platform'\.\n\n{USAGE}"),
     # Qt would not read a value after "=" here and would start on the default platform.
-    (["-platform=offscreen"], 2, None, r"\Alorven: Qt reads no value after '=' in '-platform=offscreen'"),
+    (["-platform=offscreen"], 2, None, r"\Alorven: Qt reads no value after “=” in “-platform=offscreen”"),
 ]
 
 # Under Russian settings, and the settings that choose the language: the same, with Qt's texts from its
 # Russian translation ("Использование", "Параметры") and ours.
 RU_USAGE = r"Использование: \S*lorven \[параметры\]\n"
-RU_DESCRIPTION = r"Лорвен, настольный калькулятор с русским интерфейсом\."
+RU_DESCRIPTION = r"Лорвен, настольный калькулятор\.\n"
 RUSSIAN_CASES = [
     (RUSSIAN, ["--help"], 0, rf"\A{RU_USAGE}{RU_DESCRIPTION}(.|\n)*Параметры:\n(.|\n)*-v, --version", None),
     (RUSSIAN, ["--help-all"], 0, r"--platform <имя\[:параметры\]> +Модуль платформы(.|\n)*--style <стиль>", None),
@@ -64,12 +64,12 @@ RUSSIAN_CASES = [
 # The other translated languages: the program's own words in each (the description's first line, the
 # answer to an argument), under the language's settings and chosen through LANGUAGE.
 DESCRIPTIONS = {
-    "uk": "Лорвен, настільний калькулятор із російським інтерфейсом.",
-    "de": "Lorven, ein Tischrechner mit russischer Oberfläche.",
-    "fr": "Lorven, une calculatrice de bureau à l’interface russe.",
-    "es": "Lorven, una calculadora de escritorio con interfaz rusa.",
-    "pl": "Lorven, kalkulator biurowy z rosyjskim interfejsem.",
-    "pt_BR": "Lorven, uma calculadora de mesa com interface russa.",
+    "uk": "Лорвен, настільний калькулятор.",
+    "de": "Lorven, ein Taschenrechner.",
+    "fr": "Lorven, une calculatrice.",
+    "es": "Lorven, una calculadora.",
+    "pl": "Lorven, kalkulator.",
+    "pt_BR": "Lorven, uma calculadora.",
 }
 UNEXPECTED = {
     "uk": "Зайвий аргумент «somefile.txt»",
