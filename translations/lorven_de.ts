@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Стиль виджетов, например fusion.</source>
-        <translation>Der Stil der Bedienelemente, etwa fusion.</translation>
+        <translation>Der Stil der Widgets, etwa fusion.</translation>
     </message>
     <message>
         <source>файл</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Файл таблицы стилей для виджетов.</source>
-        <translation>Eine Stilvorlagendatei für die Bedienelemente.</translation>
+        <translation>Eine Stilvorlagendatei für die Widgets.</translation>
     </message>
     <message>
         <source>Расположить содержимое окон справа налево.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Напечатать в конце, сколько виджетов осталось не уничтоженными.</source>
-        <translation>Am Ende ausgeben, wie viele Bedienelemente nicht zerstört wurden.</translation>
+        <translation>Am Ende ausgeben, wie viele Widgets nicht zerstört wurden.</translation>
     </message>
     <message>
         <source>Загрузить модуль тестируемости Qt.</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Имя программы для ресурсов X.</source>
-        <translation>The application name for X resources.</translation>
+        <translation>The program&apos;s name for X resources.</translation>
     </message>
     <message>
         <source>визуал</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Имя программы для ресурсов X.</source>
-        <translation>El nombre de la aplicación para los recursos de X.</translation>
+        <translation>El nombre del programa para los recursos de X.</translation>
     </message>
     <message>
         <source>визуал</source>

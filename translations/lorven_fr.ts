@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Имя программы для ресурсов X.</source>
-        <translation>Le nom de l’application pour les ressources X.</translation>
+        <translation>Le nom du programme pour les ressources X.</translation>
     </message>
     <message>
         <source>визуал</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Имя программы для ресурсов X.</source>
-        <translation>O nome do aplicativo para os recursos do X.</translation>
+        <translation>O nome do programa para os recursos do X.</translation>
     </message>
     <message>
         <source>визуал</source>

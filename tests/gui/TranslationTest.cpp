@@ -199,7 +199,8 @@ QStringList contextMenuItems(QWidget* control)
 
 // A key the Russian guide names ("shift+F5", "f1", "Escape", "энтер") as the menus name it in the language
 // whose catalogues are installed now: Qt's catalogue translates the keys' names ("Umschalt+F5" in German,
-// "Échap" in French, "Mayúsculas+F5" in Spanish).
+// "Échap" in French, "Mayúsculas+F5" in Spanish). "энтер" is the key Qt calls Enter, whose name follows
+// the keyboards' label ("Entrée", "Intro").
 QString nativeKeyName(const QString& russianKey)
 {
     static const QRegularExpression functionKey(QStringLiteral("^(?i)(shift\\+)?f(\\d+)$"));
@@ -626,7 +627,11 @@ private slots:
         for (int i = 0; i < 61; ++i) {
             if (language != u"uk")
                 QVERIFY2(!hasCyrillic(translated[i]), qPrintable(translated[i]));
-            QCOMPARE(guideLineSkeleton(translated[i], keyNames), guideLineSkeleton(russian[i]));
+            const QStringList skeleton = guideLineSkeleton(translated[i], keyNames);
+            const QStringList expected = guideLineSkeleton(russian[i]);
+            QVERIFY2(skeleton == expected,
+                qPrintable(QStringLiteral("line %1: %2\n   keeps   %3\n   instead of %4")
+                               .arg(QString::number(i + 1), translated[i], skeleton.join(u'|'), expected.join(u'|'))));
             // Lines that the Russian guide ends with a space end so in every language.
             QCOMPARE(translated[i].endsWith(u' '), russian[i].endsWith(u' '));
         }
