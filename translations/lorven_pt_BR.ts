@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Загрузить модуль тестируемости Qt.</source>
-        <translation>Carregar o plugin de testabilidade do Qt.</translation>
+        <translation>Carregar o plugin de testes do Qt.</translation>
     </message>
     <message>
         <source>port:порт[,host:адрес]</source>

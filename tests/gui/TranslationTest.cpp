@@ -647,6 +647,30 @@ private slots:
         QVERIFY2(translated[26].contains(nativeKeyName(QStringLiteral("Escape"))), qPrintable(translated[26]));
     }
 
+    // One thing, one word: where the guide speaks of a command, a control or a menu, it uses the word the
+    // menus and the controls show in that language ("store" and "recall", not "put into" and "take out").
+    void the_guide_names_the_commands_as_the_menus_do_data() { every_text_is_the_catalogues_data(); }
+    void the_guide_names_the_commands_as_the_menus_do()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, userLanguage);
+        Catalogues catalogues;
+        QVERIFY(catalogues.load(language));
+        start({userLanguage}, "C");
+        const QStringList guide = Form2->ui().RichEdit1->toPlainText().split(u'\n');
+        QCOMPARE(guide.size(), 61);
+        // Each row: a line of the guide (from 1) and the Russian text of what it names.
+        const std::pair<int, const char*> rows[]{{22, "Справка"}, {23, "Извлечь корень квадратный"}, {27, "Очистить"},
+            {27, "Дисплей"}, {29, "занести"}, {30, "занести"}, {31, "занести"}, {32, "Извлечь"}, {33, "Извлечь"},
+            {34, "Извлечь"}, {35, "Извлечь"}};
+        for (const auto& [line, russian] : rows) {
+            const QString word = catalogues.translate(QString::fromUtf8(russian));
+            QVERIFY2(!word.isEmpty(), russian);
+            QVERIFY2(guide[line - 1].contains(word, Qt::CaseInsensitive),
+                qPrintable(QStringLiteral("line %1 does not say \"%2\": %3").arg(line).arg(word, guide[line - 1])));
+        }
+    }
+
     void the_language_changes_no_result_and_no_fault_message()
     {
         if (!localeInstalled("ru_RU.UTF-8") || !localeInstalled("en_US.UTF-8"))

@@ -113,6 +113,17 @@ def english_words(text, arguments):
 CYRILLIC = "[А-Яа-яЁё]"
 CASES = [(ENGLISH, *case) for case in ENGLISH_CASES] + RUSSIAN_CASES + TRANSLATED_CASES
 failures = []
+
+# One word for the program in each language: the description calls it what the desktop entry's GenericName
+# calls it (a "Taschenrechner", not a "Tischrechner"; a "kalkulator", not a "kalkulator biurowy").
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../resources/org.lorven.Lorven.desktop")
+with open(DESKTOP_ENTRY, encoding="utf-8") as entry:
+    GENERIC_NAMES = dict(re.findall(r"^GenericName(?:\[(\w+)\])?=(.*)$", entry.read(), re.M))
+NAMED = {"en": "Lorven, a desktop calculator.", "ru": "Лорвен, настольный калькулятор.", **DESCRIPTIONS}
+for language, description in NAMED.items():
+    generic = GENERIC_NAMES.get("" if language == "en" else language, "")
+    if not generic or not re.search(rf"\b{re.escape(generic.lower())}\b", description.lower()):
+        failures.append(f"the description in {language} does not call the program {generic!r}: {description!r}")
 for settings, arguments, status, out_pattern, err_pattern in CASES:
     run = subprocess.run([program, *arguments], env={**environment, **settings}, capture_output=True, text=True,
                          timeout=60)
@@ -218,6 +229,6 @@ for arguments in (["-platform", "offscreen"],
 
 for failure in failures:
     print("FAIL:", failure)
-total = len(CASES) + 3 + help_checks
+total = len(CASES) + 3 + help_checks + len(NAMED)
 print(f"{total - len(failures)} of {total} command lines as expected")
 sys.exit(1 if failures else 0)
