@@ -74,9 +74,9 @@ struct Parser {
     explicit Parser(bool listQtOptions) : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
         parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
-            "Лорвен, настольный калькулятор с русским интерфейсом.\n"
+            "Лорвен, настольный калькулятор.\n"
             "Аргументов он не принимает: с его окнами работают мышью и клавиатурой\n"
-            "(клавиши перечислены в странице руководства lorven(1))."));
+            "(клавиши перечислены на странице руководства lorven(1))."));
         // Qt's options are single-dash words: "-platform" is one option, not -p -l -a ...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const QtOption& qt : qtOptions) {

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Модуль платформы: xcb, wayland, offscreen, ...</source>
-        <translation>Das Plattform-Modul: xcb, wayland, offscreen, ...</translation>
+        <translation>Das Plattform-Plugin: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>путь</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Папка, в которой искать модули платформы.</source>
-        <translation>Ein Ordner, in dem Plattform-Module gesucht werden.</translation>
+        <translation>Ein Ordner, in dem Plattform-Plugins gesucht werden.</translation>
     </message>
     <message>
         <source>тема</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>модуль</source>
-        <translation>Modul</translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <source>Общий модуль, который нужно загрузить.</source>
-        <translation>Ein allgemeines Modul, das geladen wird.</translation>
+        <translation>Ein allgemeines Plugin, das geladen werden soll.</translation>
     </message>
     <message>
         <source>стиль</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Стиль виджетов, например fusion.</source>
-        <translation>Der Stil der Bedienelemente, etwa fusion.</translation>
+        <translation>Der Stil der Widgets, etwa fusion.</translation>
     </message>
     <message>
         <source>файл</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Файл таблицы стилей для виджетов.</source>
-        <translation>Eine Stilvorlagendatei für die Bedienelemente.</translation>
+        <translation>Eine Stilvorlagendatei für die Widgets.</translation>
     </message>
     <message>
         <source>Расположить содержимое окон справа налево.</source>
-        <translation>Ordnet den Inhalt der Fenster von rechts nach links an.</translation>
+        <translation>Den Inhalt der Fenster von rechts nach links anordnen.</translation>
     </message>
     <message>
         <source>геометрия</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Напечатать в конце, сколько виджетов осталось не уничтоженными.</source>
-        <translation>Am Ende ausgeben, wie viele Bedienelemente nicht zerstört wurden.</translation>
+        <translation>Am Ende ausgeben, wie viele Widgets nicht zerstört wurden.</translation>
     </message>
     <message>
         <source>Загрузить модуль тестируемости Qt.</source>
-        <translation>Das Testbarkeits-Modul von Qt laden.</translation>
+        <translation>Das Testbarkeits-Plugin von Qt laden.</translation>
     </message>
     <message>
         <source>port:порт[,host:адрес]</source>
@@ -148,10 +148,10 @@
         <translation>Den QML-Debugger einschalten.</translation>
     </message>
     <message>
-        <source>Лорвен, настольный калькулятор с русским интерфейсом.
+        <source>Лорвен, настольный калькулятор.
 Аргументов он не принимает: с его окнами работают мышью и клавиатурой
-(клавиши перечислены в странице руководства lorven(1)).</source>
-        <translation>Lorven, ein Tischrechner mit russischer Oberfläche.
+(клавиши перечислены на странице руководства lorven(1)).</source>
+        <translation>Lorven, ein Taschenrechner.
 Er nimmt keine Argumente an: Seine Fenster werden mit Maus und Tastatur bedient
 (die Tasten nennt die Handbuchseite lorven(1)).</translation>
     </message>
@@ -161,7 +161,7 @@ Er nimmt keine Argumente an: Seine Fenster werden mit Maus und Tastatur bedient
     </message>
     <message>
         <source>Лишний аргумент «%1»: калькулятор не принимает аргументов.</source>
-        <translation>Unerwartetes Argument „%1“: Der Rechner nimmt keine an.</translation>
+        <translation>Unerwartetes Argument „%1“: Der Taschenrechner nimmt keine an.</translation>
     </message>
 </context>
 <context>
@@ -401,7 +401,7 @@ lorven-feedback@example.org</source>
         <translation>
 Hilfe zum Programm „Mirvalon“.
 
-Das Programm “Zentor” dient zum Lösen verschiedener mathematischer Aufgaben.
+Das Programm „Zentor“ dient zum Lösen verschiedener mathematischer Aufgaben.
 
 Funktionen des Programms.
 
@@ -419,26 +419,26 @@ Tastenkürzel.
 
 1.	Ziffern von 0 bis 9;
 2.	Rechenzeichen „+ - plus, - - minus, * - mal, / - geteilt durch“.
-3.	f1 - Hilfe.
+3.	F1 - Hilfe.
 4.	F2 - Quadratwurzel ziehen.
 5.	F3 - ruft die Funktion zum Lösen quadratischer Gleichungen auf.
 6.	„^“ - „Zirkumflex“ - das Potenzzeichen.
 7.	„=“ - „gleich“ - Enter.
-8.	„Escape“ - das Feld des Rechners leeren.
+8.	„Esc“ - die Anzeige des Taschenrechners löschen.
 9.	„!“ - „Ausrufezeichen“ - das Fakultätszeichen.
-10.	„F5“ - in Speicherzelle 1 ablegen (es gibt 3 solche Zellen).
-11.	„F6“ - in Speicherzelle 2 ablegen.
-12.	„F7“ - in Speicherzelle 3 ablegen.
-13.	„shift+F5“ - aus Speicherzelle 1 abrufen.
-14.	„shift+F5“ - aus Speicherzelle 1 abrufen.
-15.	15. „shift+F6“ - aus Speicherzelle 2 abrufen.
-16.	„shift+F7“ - aus Speicherzelle 3 abrufen.
+10.	„F5“ - in Speicherzelle 1 speichern (es gibt 3 solche Zellen).
+11.	„F6“ - in Speicherzelle 2 speichern.
+12.	„F7“ - in Speicherzelle 3 speichern.
+13.	„Umschalt+F5“ - aus Speicherzelle 1 abrufen.
+14.	„Umschalt+F5“ - aus Speicherzelle 1 abrufen.
+15.	15. „Umschalt+F6“ - aus Speicherzelle 2 abrufen.
+16.	„Umschalt+F7“ - aus Speicherzelle 3 abrufen.
 17. F9 - den Sinus berechnen.
-18. shift+F9 - den Arkussinus berechnen.
-19. f10 - den Kosinus berechnen.
-20. shift+F10 - den Arkuskosinus berechnen.
+18. Umschalt+F9 - den Arkussinus berechnen.
+19. F10 - den Kosinus berechnen.
+20. Umschalt+F10 - den Arkuskosinus berechnen.
 21. F11 - den Tangens berechnen.
-22. shift+F11 - den Arkustangens berechnen.
+22. Umschalt+F11 - den Arkustangens berechnen.
 23. F12 - den Kotangens berechnen.
 
 So wird gerechnet.
@@ -488,7 +488,7 @@ lorven-feedback@example.org</translation>
     <name>TForm4</name>
     <message>
         <source>Решение квадратных уравнений</source>
-        <translation>Lösen quadratischer Gleichungen</translation>
+        <translation>Quadratische Gleichungen lösen</translation>
     </message>
     <message>
         <source>Коэффициент A</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Расположить содержимое окон справа налево.</source>
-        <translation>Lays the windows out from right to left.</translation>
+        <translation>Lays out the windows&apos; contents from right to left.</translation>
     </message>
     <message>
         <source>геометрия</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Имя программы для ресурсов X.</source>
-        <translation>The application name for X resources.</translation>
+        <translation>The program&apos;s name for X resources.</translation>
     </message>
     <message>
         <source>визуал</source>
@@ -148,20 +148,20 @@
         <translation>Enables the QML debugger.</translation>
     </message>
     <message>
-        <source>Лорвен, настольный калькулятор с русским интерфейсом.
+        <source>Лорвен, настольный калькулятор.
 Аргументов он не принимает: с его окнами работают мышью и клавиатурой
-(клавиши перечислены в странице руководства lorven(1)).</source>
-        <translation>Lorven, a desktop calculator with a Russian interface.
-It takes no arguments: its windows are worked with the mouse and the keyboard
+(клавиши перечислены на странице руководства lorven(1)).</source>
+        <translation>Lorven, a desktop calculator.
+It takes no arguments: its windows are used with the mouse and the keyboard
 (the keys are listed in the manual page lorven(1)).</translation>
     </message>
     <message>
         <source>Qt не читает значение после «=» в «%1»: пишите -%2 %3.</source>
-        <translation>Qt reads no value after &apos;=&apos; in &apos;%1&apos;: write -%2 %3.</translation>
+        <translation>Qt reads no value after “=” in “%1”: write -%2 %3.</translation>
     </message>
     <message>
         <source>Лишний аргумент «%1»: калькулятор не принимает аргументов.</source>
-        <translation>Unexpected argument &apos;%1&apos;: the calculator takes none.</translation>
+        <translation>Unexpected argument “%1”: the calculator takes none.</translation>
     </message>
 </context>
 <context>
@@ -415,49 +415,49 @@ Functions of the program.
 8.	finding the square root of a number.
 9.	working with the memory.
 
-Hot keys.
+Shortcut keys.
 
 1.	digits from 0 to 9;
 2.	arithmetic signs “+ - plus, - - minus, * - multiply, / - divide”.
-3.	f1 - help.
+3.	F1 - help.
 4.	F2 - take the square root.
 5.	F3 - calls up the function for solving quadratic equations.
 6.	“^” - “caret” - the power sign.
-7.	“=” - “equals” - enter.
-8.	“Escape” - clear the calculator&apos;s field.
+7.	“=” - “equals” - Enter.
+8.	“Esc” - clear the calculator&apos;s display.
 9.	“!” - “Exclamation mark” - the factorial sign.
-10.	“F5” - put into memory cell 1 (there are 3 such cells).
-11.	“F6” - put into memory cell 2.
-12.	“F7” - put into memory cell 3.
-13.	“shift+F5” - take out of memory cell 1.
-14.	“shift+F5” - take out of memory cell 1.
-15.	15. “shift+F6” - take out of memory cell 2.
-16.	“shift+F7” - take out of memory cell 3.
+10.	“F5” - store in memory cell 1 (there are 3 such cells).
+11.	“F6” - store in memory cell 2.
+12.	“F7” - store in memory cell 3.
+13.	“Shift+F5” - recall from memory cell 1.
+14.	“Shift+F5” - recall from memory cell 1.
+15.	15. “Shift+F6” - recall from memory cell 2.
+16.	“Shift+F7” - recall from memory cell 3.
 17. F9 - find the sine.
-18. shift+F9 - find the arcsine.
-19. f10 - find the cosine.
-20. shift+F10 - find the arccosine.
+18. Shift+F9 - find the arcsine.
+19. F10 - find the cosine.
+20. Shift+F10 - find the arccosine.
 21. F11 - find the tangent.
-22. shift+F11 - find the arctangent.
+22. Shift+F11 - find the arctangent.
 23. F12 - find the cotangent.
 
 How it works.
 
-If we need to count a fractional number, we write the decimal separator of our regional settings - “,” or “.”.
-If we count a percentage of a number, for example 120, we write it like this: 120 then the percent sign “%” and press enter.
-If we raise a number to a power, we write it like this: 2^3 and press enter.
+To enter a decimal number, we write the decimal separator of our regional settings - “,” or “.”.
+To take a percentage of a number, for example 120, we write it like this: 120, then the percent sign “%”, and press Enter.
+To raise a number to a power, we write it like this: 2^3 and press Enter.
 To take the square root of a number, for example 625, we write it like this - 625 and press F2.
 To solve quadratic equations: we press F3 and a small window opens in front of us with fields for entering the coefficients, 
 for example we need to solve an equation of the form:
 X^2 +5x +6 =0
-We enter 1 5 6 into the matching fields - and press enter, the result field will hold the roots of our equation, in our case: -2 -
+We enter 1 5 6 into the matching fields - and press Enter, the result field will hold the roots of our equation, in our case: -2 -
 3.
 To find trigonometric functions, for example we need to find “Sine 45” - we write 45 and call up the menu item we need.
 We do the same with the other functions.
-To calculate a factorial, for example the factorial of 5, we need to write 5 and choose the matching item in the menu, press enter and 
-press enter once more&quot;.
+To calculate a factorial, for example the factorial of 5, we need to write 5 and choose the matching item in the menu, press Enter and 
+press Enter once more&quot;.
 
-All wishes are welcome at the address:
+All suggestions are welcome at the address:
 lorven-feedback@example.org</translation>
     </message>
     <message>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Модуль платформы: xcb, wayland, offscreen, ...</source>
-        <translation>El complemento de plataforma: xcb, wayland, offscreen, ...</translation>
+        <translation>El plugin de plataforma: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>путь</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Папка, в которой искать модули платформы.</source>
-        <translation>Una carpeta en la que buscar complementos de plataforma.</translation>
+        <translation>Una carpeta en la que buscar plugins de plataforma.</translation>
     </message>
     <message>
         <source>тема</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>модуль</source>
-        <translation>complemento</translation>
+        <translation>plugin</translation>
     </message>
     <message>
         <source>Общий модуль, который нужно загрузить.</source>
-        <translation>Un complemento genérico que cargar.</translation>
+        <translation>Un plugin genérico que cargar.</translation>
     </message>
     <message>
         <source>стиль</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Расположить содержимое окон справа налево.</source>
-        <translation>Dispone el contenido de las ventanas de derecha a izquierda.</translation>
+        <translation>Disponer el contenido de las ventanas de derecha a izquierda.</translation>
     </message>
     <message>
         <source>геометрия</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Имя программы для ресурсов X.</source>
-        <translation>El nombre de la aplicación para los recursos de X.</translation>
+        <translation>El nombre del programa para los recursos de X.</translation>
     </message>
     <message>
         <source>визуал</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Загрузить модуль тестируемости Qt.</source>
-        <translation>Cargar el complemento de testeabilidad de Qt.</translation>
+        <translation>Cargar el plugin de pruebas de Qt.</translation>
     </message>
     <message>
         <source>port:порт[,host:адрес]</source>
@@ -148,10 +148,10 @@
         <translation>Activar el depurador de QML.</translation>
     </message>
     <message>
-        <source>Лорвен, настольный калькулятор с русским интерфейсом.
+        <source>Лорвен, настольный калькулятор.
 Аргументов он не принимает: с его окнами работают мышью и клавиатурой
-(клавиши перечислены в странице руководства lorven(1)).</source>
-        <translation>Lorven, una calculadora de escritorio con interfaz rusa.
+(клавиши перечислены на странице руководства lorven(1)).</source>
+        <translation>Lorven, una calculadora.
 No admite argumentos: sus ventanas se manejan con el ratón y el teclado
 (las teclas se enumeran en la página de manual lorven(1)).</translation>
     </message>
@@ -401,7 +401,7 @@ lorven-feedback@example.org</source>
         <translation>
 Ayuda del programa «Mirvalon».
 
-El programa “Zentor” sirve para resolver diversos problemas matemáticos.
+El programa «Zentor» sirve para resolver diversos problemas matemáticos.
 
 Funciones del programa.
 
@@ -419,26 +419,26 @@ Teclas de acceso rápido.
 
 1.	cifras del 0 al 9;
 2.	signos aritméticos «+ - más, - - menos, * - multiplicar, / - dividir».
-3.	f1 - ayuda.
+3.	F1 - ayuda.
 4.	F2 - calcular la raíz cuadrada.
 5.	F3 - abre la función de resolución de ecuaciones de segundo grado.
 6.	«^» - «acento circunflejo» - el signo de potencia.
 7.	«=» - «igual» - Intro.
-8.	«Escape» - borrar el campo de la calculadora.
+8.	«Escape» - borrar la pantalla de la calculadora.
 9.	«!» - «Signo de exclamación» - el signo del factorial.
 10.	«F5» - guardar en la celda de memoria 1 (hay 3 celdas así).
 11.	«F6» - guardar en la celda de memoria 2.
 12.	«F7» - guardar en la celda de memoria 3.
-13.	«shift+F5» - recuperar de la celda de memoria 1.
-14.	«shift+F5» - recuperar de la celda de memoria 1.
-15.	15. «shift+F6» - recuperar de la celda de memoria 2.
-16.	«shift+F7» - recuperar de la celda de memoria 3.
+13.	«Mayúsculas+F5» - recuperar de la celda de memoria 1.
+14.	«Mayúsculas+F5» - recuperar de la celda de memoria 1.
+15.	15. «Mayúsculas+F6» - recuperar de la celda de memoria 2.
+16.	«Mayúsculas+F7» - recuperar de la celda de memoria 3.
 17. F9 - calcular el seno.
-18. shift+F9 - calcular el arcoseno.
-19. f10 - calcular el coseno.
-20. shift+F10 - calcular el arcocoseno.
+18. Mayúsculas+F9 - calcular el arcoseno.
+19. F10 - calcular el coseno.
+20. Mayúsculas+F10 - calcular el arcocoseno.
 21. F11 - calcular la tangente.
-22. shift+F11 - calcular la arcotangente.
+22. Mayúsculas+F11 - calcular la arcotangente.
 23. F12 - calcular la cotangente.
 
 Cómo se usa.

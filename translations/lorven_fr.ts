@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Модуль платформы: xcb, wayland, offscreen, ...</source>
-        <translation>Le module de plateforme&#xa0;: xcb, wayland, offscreen, ...</translation>
+        <translation>Le plugin de plateforme&#xa0;: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>путь</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Папка, в которой искать модули платформы.</source>
-        <translation>Un dossier où chercher les modules de plateforme.</translation>
+        <translation>Un dossier où chercher les plugins de plateforme.</translation>
     </message>
     <message>
         <source>тема</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>модуль</source>
-        <translation>module</translation>
+        <translation>plugin</translation>
     </message>
     <message>
         <source>Общий модуль, который нужно загрузить.</source>
-        <translation>Un module générique à charger.</translation>
+        <translation>Un plugin générique à charger.</translation>
     </message>
     <message>
         <source>стиль</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Расположить содержимое окон справа налево.</source>
-        <translation>Dispose le contenu des fenêtres de droite à gauche.</translation>
+        <translation>Disposer le contenu des fenêtres de droite à gauche.</translation>
     </message>
     <message>
         <source>геометрия</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Имя программы для ресурсов X.</source>
-        <translation>Le nom de l’application pour les ressources X.</translation>
+        <translation>Le nom du programme pour les ressources X.</translation>
     </message>
     <message>
         <source>визуал</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Загрузить модуль тестируемости Qt.</source>
-        <translation>Charger le module de testabilité de Qt.</translation>
+        <translation>Charger le plugin de test de Qt.</translation>
     </message>
     <message>
         <source>port:порт[,host:адрес]</source>
@@ -148,10 +148,10 @@
         <translation>Activer le débogueur QML.</translation>
     </message>
     <message>
-        <source>Лорвен, настольный калькулятор с русским интерфейсом.
+        <source>Лорвен, настольный калькулятор.
 Аргументов он не принимает: с его окнами работают мышью и клавиатурой
-(клавиши перечислены в странице руководства lorven(1)).</source>
-        <translation>Lorven, une calculatrice de bureau à l’interface russe.
+(клавиши перечислены на странице руководства lorven(1)).</source>
+        <translation>Lorven, une calculatrice.
 Elle ne prend aucun argument&#xa0;: ses fenêtres s’utilisent à la souris et au clavier
 (les touches sont décrites dans la page de manuel lorven(1)).</translation>
     </message>
@@ -401,7 +401,7 @@ lorven-feedback@example.org</source>
         <translation>
 Aide du programme «&#xa0;Mirvalon&#xa0;».
 
-Le programme “Zentor” sert à résoudre divers problèmes mathématiques.
+Le programme «&#xa0;Zentor&#xa0;» sert à résoudre divers problèmes mathématiques.
 
 Fonctions du programme.
 
@@ -419,26 +419,26 @@ Raccourcis clavier.
 
 1.	chiffres de 0 à 9&#x202f;;
 2.	signes arithmétiques «&#xa0;+ - plus, - - moins, * - multiplier, / - diviser&#xa0;».
-3.	f1 - aide.
+3.	F1 - aide.
 4.	F2 - extraire la racine carrée.
 5.	F3 - ouvre la fonction de résolution des équations du second degré.
 6.	«&#xa0;^&#xa0;» - «&#xa0;accent circonflexe&#xa0;» - le signe de puissance.
 7.	«&#xa0;=&#xa0;» - «&#xa0;égal&#xa0;» - Entrée.
-8.	«&#xa0;Escape&#xa0;» - effacer le champ de la calculatrice.
+8.	«&#xa0;Échap&#xa0;» - effacer l’affichage de la calculatrice.
 9.	«&#xa0;!&#xa0;» - «&#xa0;Point d’exclamation&#xa0;» - le signe de la factorielle.
-10.	«&#xa0;F5&#xa0;» - mettre dans la case mémoire 1 (il y a 3 cases de ce type).
-11.	«&#xa0;F6&#xa0;» - mettre dans la case mémoire 2.
-12.	«&#xa0;F7&#xa0;» - mettre dans la case mémoire 3.
-13.	«&#xa0;shift+F5&#xa0;» - reprendre la case mémoire 1.
-14.	«&#xa0;shift+F5&#xa0;» - reprendre la case mémoire 1.
-15.	15. «&#xa0;shift+F6&#xa0;» - reprendre la case mémoire 2.
-16.	«&#xa0;shift+F7&#xa0;» - reprendre la case mémoire 3.
+10.	«&#xa0;F5&#xa0;» - stocker dans la case mémoire 1 (il y a 3 cases de ce type).
+11.	«&#xa0;F6&#xa0;» - stocker dans la case mémoire 2.
+12.	«&#xa0;F7&#xa0;» - stocker dans la case mémoire 3.
+13.	«&#xa0;Maj+F5&#xa0;» - rappeler la case mémoire 1.
+14.	«&#xa0;Maj+F5&#xa0;» - rappeler la case mémoire 1.
+15.	15. «&#xa0;Maj+F6&#xa0;» - rappeler la case mémoire 2.
+16.	«&#xa0;Maj+F7&#xa0;» - rappeler la case mémoire 3.
 17. F9 - calculer le sinus.
-18. shift+F9 - calculer l’arc sinus.
-19. f10 - calculer le cosinus.
-20. shift+F10 - calculer l’arc cosinus.
+18. Maj+F9 - calculer l’arc sinus.
+19. F10 - calculer le cosinus.
+20. Maj+F10 - calculer l’arc cosinus.
 21. F11 - calculer la tangente.
-22. shift+F11 - calculer l’arc tangente.
+22. Maj+F11 - calculer l’arc tangente.
 23. F12 - calculer la cotangente.
 
 Mode d’emploi.

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Расположить содержимое окон справа налево.</source>
-        <translation>Układa zawartość okien od prawej do lewej.</translation>
+        <translation>Ułóż zawartość okien od prawej do lewej.</translation>
     </message>
     <message>
         <source>геометрия</source>
@@ -148,11 +148,11 @@
         <translation>Włącz debuger QML.</translation>
     </message>
     <message>
-        <source>Лорвен, настольный калькулятор с русским интерфейсом.
+        <source>Лорвен, настольный калькулятор.
 Аргументов он не принимает: с его окнами работают мышью и клавиатурой
-(клавиши перечислены в странице руководства lorven(1)).</source>
-        <translation>Lorven, kalkulator biurowy z rosyjskim interfejsem.
-Nie przyjmuje argumentów: z jego oknami pracuje się myszą i klawiaturą
+(клавиши перечислены на странице руководства lorven(1)).</source>
+        <translation>Lorven, kalkulator.
+Nie przyjmuje argumentów: jego okna obsługuje się myszą i klawiaturą
 (klawisze opisuje strona podręcznika lorven(1)).</translation>
     </message>
     <message>
@@ -401,7 +401,7 @@ lorven-feedback@example.org</source>
         <translation>
 Pomoc do programu „Mirvalon”.
 
-Program “Zentor” służy do rozwiązywania różnych zadań matematycznych.
+Program „Zentor” służy do rozwiązywania różnych zadań matematycznych.
 
 Funkcje programu.
 
@@ -419,31 +419,31 @@ Skróty klawiszowe.
 
 1.	cyfry od 0 do 9;
 2.	znaki arytmetyczne „+ - plus, - - minus, * - pomnóż, / - podziel”.
-3.	f1 - pomoc.
+3.	F1 - pomoc.
 4.	F2 - oblicz pierwiastek kwadratowy.
 5.	F3 - wywołuje funkcję rozwiązywania równań kwadratowych.
 6.	„^” - „daszek” - znak potęgi.
 7.	„=” - „równa się” - Enter.
-8.	„Escape” - wyczyść pole kalkulatora.
+8.	„Esc” - wyczyść wyświetlacz kalkulatora.
 9.	„!” - „Wykrzyknik” - znak silni.
 10.	„F5” - zapisz w komórce pamięci 1 (są 3 takie komórki).
 11.	„F6” - zapisz w komórce pamięci 2.
 12.	„F7” - zapisz w komórce pamięci 3.
-13.	„shift+F5” - pobierz z komórki pamięci 1.
-14.	„shift+F5” - pobierz z komórki pamięci 1.
-15.	15. „shift+F6” - pobierz z komórki pamięci 2.
-16.	„shift+F7” - pobierz z komórki pamięci 3.
+13.	„Shift+F5” - przywołaj z komórki pamięci 1.
+14.	„Shift+F5” - przywołaj z komórki pamięci 1.
+15.	15. „Shift+F6” - przywołaj z komórki pamięci 2.
+16.	„Shift+F7” - przywołaj z komórki pamięci 3.
 17. F9 - oblicz sinus.
-18. shift+F9 - oblicz arcus sinus.
-19. f10 - oblicz cosinus.
-20. shift+F10 - oblicz arcus cosinus.
+18. Shift+F9 - oblicz arcus sinus.
+19. F10 - oblicz cosinus.
+20. Shift+F10 - oblicz arcus cosinus.
 21. F11 - oblicz tangens.
-22. shift+F11 - oblicz arcus tangens.
+22. Shift+F11 - oblicz arcus tangens.
 23. F12 - oblicz cotangens.
 
 Jak to działa.
 
-Jeśli chcemy policzyć liczbę ułamkową, piszemy separator dziesiętny naszych ustawień regionalnych - „,” lub „.”.
+Aby wpisać liczbę dziesiętną, piszemy separator dziesiętny naszych ustawień regionalnych - „,” lub „.”.
 Jeśli liczymy procent z liczby, na przykład 120, piszemy tak: 120, dalej znak procentu „%” i naciskamy Enter.
 Jeśli podnosimy liczbę do potęgi, piszemy tak: 2^3 i naciskamy Enter.
 Aby obliczyć pierwiastek kwadratowy z liczby, na przykład 625, piszemy tak - 625 i naciskamy F2.

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Расположить содержимое окон справа налево.</source>
-        <translation>Dispõe o conteúdo das janelas da direita para a esquerda.</translation>
+        <translation>Dispor o conteúdo das janelas da direita para a esquerda.</translation>
     </message>
     <message>
         <source>геометрия</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Имя программы для ресурсов X.</source>
-        <translation>O nome do aplicativo para os recursos do X.</translation>
+        <translation>O nome do programa para os recursos do X.</translation>
     </message>
     <message>
         <source>визуал</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Загрузить модуль тестируемости Qt.</source>
-        <translation>Carregar o plugin de testabilidade do Qt.</translation>
+        <translation>Carregar o plugin de testes do Qt.</translation>
     </message>
     <message>
         <source>port:порт[,host:адрес]</source>
@@ -148,10 +148,10 @@
         <translation>Ativar o depurador QML.</translation>
     </message>
     <message>
-        <source>Лорвен, настольный калькулятор с русским интерфейсом.
+        <source>Лорвен, настольный калькулятор.
 Аргументов он не принимает: с его окнами работают мышью и клавиатурой
-(клавиши перечислены в странице руководства lorven(1)).</source>
-        <translation>Lorven, uma calculadora de mesa com interface russa.
+(клавиши перечислены на странице руководства lorven(1)).</source>
+        <translation>Lorven, uma calculadora.
 Não aceita argumentos: suas janelas são usadas com o mouse e o teclado
 (as teclas estão listadas na página de manual lorven(1)).</translation>
     </message>
@@ -419,26 +419,26 @@ Teclas de atalho.
 
 1.	algarismos de 0 a 9;
 2.	sinais aritméticos “+ - mais, - - menos, * - multiplicar, / - dividir”.
-3.	f1 - ajuda.
+3.	F1 - ajuda.
 4.	F2 - extrair a raiz quadrada.
 5.	F3 - abre a função de resolução de equações do segundo grau.
 6.	“^” - “circunflexo” - o sinal de potência.
 7.	“=” - “igual” - Enter.
-8.	“Escape” - limpar o campo da calculadora.
+8.	“Esc” - limpar o visor da calculadora.
 9.	“!” - “Ponto de exclamação” - o sinal de fatorial.
-10.	“F5” - guardar na célula de memória 1 (há 3 células assim).
-11.	“F6” - guardar na célula de memória 2.
-12.	“F7” - guardar na célula de memória 3.
-13.	“shift+F5” - recuperar da célula de memória 1.
-14.	“shift+F5” - recuperar da célula de memória 1.
-15.	15. “shift+F6” - recuperar da célula de memória 2.
-16.	“shift+F7” - recuperar da célula de memória 3.
+10.	“F5” - armazenar na célula de memória 1 (há 3 células assim).
+11.	“F6” - armazenar na célula de memória 2.
+12.	“F7” - armazenar na célula de memória 3.
+13.	“Shift+F5” - recuperar da célula de memória 1.
+14.	“Shift+F5” - recuperar da célula de memória 1.
+15.	15. “Shift+F6” - recuperar da célula de memória 2.
+16.	“Shift+F7” - recuperar da célula de memória 3.
 17. F9 - calcular o seno.
-18. shift+F9 - calcular o arco seno.
-19. f10 - calcular o cosseno.
-20. shift+F10 - calcular o arco cosseno.
+18. Shift+F9 - calcular o arco seno.
+19. F10 - calcular o cosseno.
+20. Shift+F10 - calcular o arco cosseno.
 21. F11 - calcular a tangente.
-22. shift+F11 - calcular o arco tangente.
+22. Shift+F11 - calcular o arco tangente.
 23. F12 - calcular a cotangente.
 
 Como funciona.

@@ -65,6 +65,37 @@ sed '0,/<\/message>/s//<\/message>\n    <message>\n        <source>Команд�
 grep -q 'Команда, которой больше нет' "$work/vanished.ts" || { echo "FAIL the fixture has no extra entry"; exit 1; }
 check vanished fail "$work/vanished.ts" "$source_list" "Команда, которой больше нет"
 
+# Quotation marks: the language's own pass; a straight pair the Russian text lacks, another language's
+# marks, the inner pair with no outer one around it, a quotation left open and French guillemets without
+# their no-break spaces stop the check.
+language=$(grep -m1 -o '<TS [^>]* language="[^"]*"' "$ts_file" | sed 's/.*language="\([^"_]*\(_BR\)\{0,1\}\).*/\1/')
+case $language in
+en) open='“' own='“x”' foreign='«x»' inner='‘x’' ;;
+uk | ru) open='«' own='«x „y“»' foreign='“x”' inner='„x“' ;;
+de) open='„' own='„x“' foreign='«x»' inner='‚x‘' ;;
+fr) open='«' own='«\&#xa0;x\&#xa0;» «\&#x202f;y\&#x202f;»' foreign='„x“' inner='“x”' ;;
+es) open='«' own='«x “y ‘z’”»' foreign='„x“' inner='“x”' ;;
+pl) open='„' own='„x «y»”' foreign='“x”' inner='«x»' ;;
+pt_BR) open='“' own='“x ‘y’”' foreign='«x»' inner='‘x’' ;;
+*) echo "FAIL no quotation marks known for the language \"$language\" of $ts_file"; exit 1 ;;
+esac
+quoted() { sed "0,/<translation>\([^<]*\)<\/translation>/s//<translation>\1 $1<\/translation>/" "$ts_file" >"$work/$2.ts"; }
+quoted "$own" own_quotes
+grep -qF "$(sed 's/\\&/\&/g' <<<"$own")" "$work/own_quotes.ts" || { echo "FAIL the fixture has no quotation"; exit 1; }
+check own_quotes pass "$work/own_quotes.ts" "$source_list"
+quoted '\&quot;x\&quot;' straight_quotes
+check straight_quotes fail "$work/straight_quotes.ts" "$source_list" "$first_source"
+quoted "$foreign" foreign_quotes
+check foreign_quotes fail "$work/foreign_quotes.ts" "$source_list" "$first_source"
+quoted "$inner" inner_quotes_alone
+check inner_quotes_alone fail "$work/inner_quotes_alone.ts" "$source_list" "$first_source"
+quoted "${open}x" quotation_left_open
+check quotation_left_open fail "$work/quotation_left_open.ts" "$source_list" "$first_source"
+if [ "$language" = fr ]; then
+    quoted '«x»' guillemets_without_spaces
+    check guillemets_without_spaces fail "$work/guillemets_without_spaces.ts" "$source_list" "$first_source"
+fi
+
 # The file of Qt's texts alone is checked against those sources alone: the forms' changes below are not its.
 if ! grep -q "/windows/Unit2.ui$" "$source_list"; then
     exit $((failures > 0))

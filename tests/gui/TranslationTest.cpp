@@ -23,6 +23,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -35,6 +36,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTranslator>
+
+#include <algorithm>
 
 #include <clocale>
 #include <cstdio>
@@ -194,17 +197,58 @@ QStringList contextMenuItems(QWidget* control)
     return items;
 }
 
-// What a line of the guide must keep in any language: its numbering, its tabs, the keys it names
-// and the numbers in it.
-QStringList guideLineSkeleton(const QString& line)
+// A key the Russian guide names ("shift+F5", "f1", "Escape", "энтер") as the menus name it in the language
+// whose catalogues are installed now: Qt's catalogue translates the keys' names ("Umschalt+F5" in German,
+// "Échap" in French, "Mayúsculas+F5" in Spanish). "энтер" is the key Qt calls Enter, whose name follows
+// the keyboards' label ("Entrée", "Intro").
+QString nativeKeyName(const QString& russianKey)
+{
+    static const QRegularExpression functionKey(QStringLiteral("^(?i)(shift\\+)?f(\\d+)$"));
+    QKeyCombination key(Qt::Key_Enter);
+    if (const QRegularExpressionMatch match = functionKey.match(russianKey); match.hasMatch())
+        key = QKeyCombination(match.capturedLength(1) > 0 ? Qt::ShiftModifier : Qt::NoModifier,
+            Qt::Key(Qt::Key_F1 + match.captured(2).toInt() - 1));
+    else if (russianKey.compare(QLatin1String("escape"), Qt::CaseInsensitive) == 0)
+        key = QKeyCombination(Qt::Key_Escape);
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+// What a line of the guide must keep in any language: its numbering, its tabs, the keys it names and the
+// numbers in it. The keys of a Russian line are given as the menus of the installed language name them;
+// a translated line must name them so, letter for letter (keyNames: every name it may use).
+QStringList guideLineSkeleton(const QString& line, const QStringList& keyNames = {})
 {
     static const QRegularExpression numbering(QStringLiteral("^(\\d+\\.\\t?)+(\\d+\\. )?"));
-    static const QRegularExpression keysAndNumbers(QStringLiteral("(?i)(shift\\+)?f\\d+|escape|\\d+|[\\^=!%+*/]"));
+    static const QRegularExpression russianKeysAndNumbers(
+        QStringLiteral("(?i)(?<key>(shift\\+)?f\\d+|escape|энтер)|\\d+|[\\^=!%+*/]"));
+    QStringList names = keyNames;
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (QString& name : names)
+        name = QRegularExpression::escape(name);
+    const QRegularExpression translatedKeysAndNumbers(
+        QStringLiteral("(?<key>(?<![\\p{L}\\d])(%1)(?![\\p{L}\\d]))|\\d+|[\\^=!%+*/]").arg(names.join(u'|')));
     QStringList skeleton{line.isEmpty() ? QStringLiteral("empty") : QStringLiteral("text"),
         numbering.match(line).captured(0), QString::number(line.count(u'\t'))};
-    for (const QRegularExpressionMatch& match : keysAndNumbers.globalMatch(line))
-        skeleton << match.captured(0).toLower();
+    for (const QRegularExpressionMatch& match :
+        (keyNames.isEmpty() ? russianKeysAndNumbers : translatedKeysAndNumbers).globalMatch(line)) {
+        const QString key = match.captured(QStringLiteral("key"));
+        if (key.isEmpty())
+            skeleton << match.captured(0);
+        else
+            skeleton << QStringLiteral("key ") + (keyNames.isEmpty() ? nativeKeyName(key) : key);
+    }
     return skeleton;
+}
+
+// Every key name the Russian guide's lines give, as the installed language names them.
+QStringList guideKeyNames(const QStringList& russianLines)
+{
+    QStringList names;
+    for (const QString& line : russianLines)
+        for (const QString& part : guideLineSkeleton(line))
+            if (part.startsWith(QLatin1String("key ")) && !names.contains(part.mid(4)))
+                names << part.mid(4);
+    return names;
 }
 
 bool localeInstalled(const char* name)
@@ -574,10 +618,20 @@ private slots:
         const QStringList translated = Form2->ui().RichEdit1->toPlainText().split(u'\n');
         QCOMPARE(russian.size(), 61);
         QCOMPARE(translated.size(), 61);
+        // The keys as this language's menus show them: Qt's catalogue of the language is installed now.
+        const QStringList keyNames = guideKeyNames(russian);
+        QCOMPARE(keyNames.size(), 18); // F1 to F3, F5 to F7, F9 to F12, Shift with six of them, Esc, Enter
+        const QString arcsineKey = Form1->ui().N12->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY2(keyNames.contains(arcsineKey),
+            qPrintable(arcsineKey + QStringLiteral(" is not among ") + keyNames.join(u' ')));
         for (int i = 0; i < 61; ++i) {
             if (language != u"uk")
                 QVERIFY2(!hasCyrillic(translated[i]), qPrintable(translated[i]));
-            QCOMPARE(guideLineSkeleton(translated[i]), guideLineSkeleton(russian[i]));
+            const QStringList skeleton = guideLineSkeleton(translated[i], keyNames);
+            const QStringList expected = guideLineSkeleton(russian[i]);
+            QVERIFY2(skeleton == expected,
+                qPrintable(QStringLiteral("line %1: %2\n   keeps   %3\n   instead of %4")
+                               .arg(QString::number(i + 1), translated[i], skeleton.join(u'|'), expected.join(u'|'))));
             // Lines that the Russian guide ends with a space end so in every language.
             QCOMPARE(translated[i].endsWith(u' '), russian[i].endsWith(u' '));
         }
@@ -585,6 +639,36 @@ private slots:
         QCOMPARE(translated[60], QStringLiteral("lorven-feedback@example.org"));
         if (language == u"en")
             QCOMPARE(translated[1], QStringLiteral("Help for the program “Mirvalon”."));
+        // The names are the language's, not English ones read through an absent catalogue.
+        const QMap<QString, QString> shiftOf{{QStringLiteral("de"), QStringLiteral("Umschalt+F5")},
+            {QStringLiteral("fr"), QStringLiteral("Maj+F5")}, {QStringLiteral("es"), QStringLiteral("Mayúsculas+F5")}};
+        QCOMPARE(nativeKeyName(QStringLiteral("shift+F5")), shiftOf.value(language, QStringLiteral("Shift+F5")));
+        QVERIFY2(translated[31].contains(nativeKeyName(QStringLiteral("shift+F5"))), qPrintable(translated[31]));
+        QVERIFY2(translated[26].contains(nativeKeyName(QStringLiteral("Escape"))), qPrintable(translated[26]));
+    }
+
+    // One thing, one word: where the guide speaks of a command, a control or a menu, it uses the word the
+    // menus and the controls show in that language ("store" and "recall", not "put into" and "take out").
+    void the_guide_names_the_commands_as_the_menus_do_data() { every_text_is_the_catalogues_data(); }
+    void the_guide_names_the_commands_as_the_menus_do()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, userLanguage);
+        Catalogues catalogues;
+        QVERIFY(catalogues.load(language));
+        start({userLanguage}, "C");
+        const QStringList guide = Form2->ui().RichEdit1->toPlainText().split(u'\n');
+        QCOMPARE(guide.size(), 61);
+        // Each row: a line of the guide (from 1) and the Russian text of what it names.
+        const std::pair<int, const char*> rows[]{{22, "Справка"}, {23, "Извлечь корень квадратный"}, {27, "Очистить"},
+            {27, "Дисплей"}, {29, "занести"}, {30, "занести"}, {31, "занести"}, {32, "Извлечь"}, {33, "Извлечь"},
+            {34, "Извлечь"}, {35, "Извлечь"}};
+        for (const auto& [line, russian] : rows) {
+            const QString word = catalogues.translate(QString::fromUtf8(russian));
+            QVERIFY2(!word.isEmpty(), russian);
+            QVERIFY2(guide[line - 1].contains(word, Qt::CaseInsensitive),
+                qPrintable(QStringLiteral("line %1 does not say \"%2\": %3").arg(line).arg(word, guide[line - 1])));
+        }
     }
 
     void the_language_changes_no_result_and_no_fault_message()

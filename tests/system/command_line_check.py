@@ -25,7 +25,7 @@ USAGE = r"Usage: \S*lorven \[options\]\n"
 ENGLISH_CASES = [
     (["--version"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
     (["-v"], 0, rf"\Alorven {re.escape(version)}\n\Z", None),
-    (["--help"], 0, rf"\A{USAGE}(.|\n)*-v, --version", None),
+    (["--help"], 0, rf"\A{USAGE}Lorven, a desktop calculator\.\n(.|\n)*-v, --version", None),
     (["-h"], 0, rf"\A{USAGE}(.|\n)*-h, --help", None),
     # The Qt options are listed with --help-all only.
     (["--help-all"], 0, r"--platform <name\[:options\]>(.|\n)*--style <style>", None),
@@ -33,16 +33,16 @@ ENGLISH_CASES = [
     (["--bogus"], 2, None, rf"\Alorven: Unknown option 'bogus'\.\n\n{USAGE}"),
     (["-x"], 2, None, rf"\Alorven: Unknown option 'x'\.\n\n{USAGE}"),
     (["--help", "--bogus"], 2, None, rf"Unknown option 'bogus'(.|\n)*{USAGE}"),
-    (["somefile.txt"], 2, None, rf"\Alorven: Unexpected argument 'somefile.txt'(.|\n)*{USAGE}"),
+    (["somefile.txt"], 2, None, rf"\Alorven: Unexpected argument “somefile.txt”(.|\n)*{USAGE}"),
     (["-platform"], 2, None, rf"\Alorven: Missing value after '-platform'\.\n\n{USAGE}"),
     # Qt would not read a value after "=" here and would start on the default platform.
-    (["-platform=offscreen"], 2, None, r"\Alorven: Qt reads no value after '=' in '-platform=offscreen'"),
+    (["-platform=offscreen"], 2, None, r"\Alorven: Qt reads no value after “=” in “-platform=offscreen”"),
 ]
 
 # Under Russian settings, and the settings that choose the language: the same, with Qt's texts from its
 # Russian translation ("Использование", "Параметры") and ours.
 RU_USAGE = r"Использование: \S*lorven \[параметры\]\n"
-RU_DESCRIPTION = r"Лорвен, настольный калькулятор с русским интерфейсом\."
+RU_DESCRIPTION = r"Лорвен, настольный калькулятор\.\n"
 RUSSIAN_CASES = [
     (RUSSIAN, ["--help"], 0, rf"\A{RU_USAGE}{RU_DESCRIPTION}(.|\n)*Параметры:\n(.|\n)*-v, --version", None),
     (RUSSIAN, ["--help-all"], 0, r"--platform <имя\[:параметры\]> +Модуль платформы(.|\n)*--style <стиль>", None),
@@ -64,12 +64,12 @@ RUSSIAN_CASES = [
 # The other translated languages: the program's own words in each (the description's first line, the
 # answer to an argument), under the language's settings and chosen through LANGUAGE.
 DESCRIPTIONS = {
-    "uk": "Лорвен, настільний калькулятор із російським інтерфейсом.",
-    "de": "Lorven, ein Tischrechner mit russischer Oberfläche.",
-    "fr": "Lorven, une calculatrice de bureau à l’interface russe.",
-    "es": "Lorven, una calculadora de escritorio con interfaz rusa.",
-    "pl": "Lorven, kalkulator biurowy z rosyjskim interfejsem.",
-    "pt_BR": "Lorven, uma calculadora de mesa com interface russa.",
+    "uk": "Лорвен, настільний калькулятор.",
+    "de": "Lorven, ein Taschenrechner.",
+    "fr": "Lorven, une calculatrice.",
+    "es": "Lorven, una calculadora.",
+    "pl": "Lorven, kalkulator.",
+    "pt_BR": "Lorven, uma calculadora.",
 }
 UNEXPECTED = {
     "uk": "Зайвий аргумент «somefile.txt»",
@@ -113,6 +113,17 @@ def english_words(text, arguments):
 CYRILLIC = "[А-Яа-яЁё]"
 CASES = [(ENGLISH, *case) for case in ENGLISH_CASES] + RUSSIAN_CASES + TRANSLATED_CASES
 failures = []
+
+# One word for the program in each language: the description calls it what the desktop entry's GenericName
+# calls it (a "Taschenrechner", not a "Tischrechner"; a "kalkulator", not a "kalkulator biurowy").
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../resources/org.lorven.Lorven.desktop")
+with open(DESKTOP_ENTRY, encoding="utf-8") as entry:
+    GENERIC_NAMES = dict(re.findall(r"^GenericName(?:\[(\w+)\])?=(.*)$", entry.read(), re.M))
+NAMED = {"en": "Lorven, a desktop calculator.", "ru": "Лорвен, настольный калькулятор.", **DESCRIPTIONS}
+for language, description in NAMED.items():
+    generic = GENERIC_NAMES.get("" if language == "en" else language, "")
+    if not generic or not re.search(rf"\b{re.escape(generic.lower())}\b", description.lower()):
+        failures.append(f"the description in {language} does not call the program {generic!r}: {description!r}")
 for settings, arguments, status, out_pattern, err_pattern in CASES:
     run = subprocess.run([program, *arguments], env={**environment, **settings}, capture_output=True, text=True,
                          timeout=60)
@@ -218,6 +229,6 @@ for arguments in (["-platform", "offscreen"],
 
 for failure in failures:
     print("FAIL:", failure)
-total = len(CASES) + 3 + help_checks
+total = len(CASES) + 3 + help_checks + len(NAMED)
 print(f"{total - len(failures)} of {total} command lines as expected")
 sys.exit(1 if failures else 0)
