@@ -1,41 +1,69 @@
 #!/usr/bin/env bash
-# The suite once more on Debian 13 (Qt 6.8, GCC 14), the current stable release: in a Debian 13 root
-# made with debootstrap from this machine's own Debian mirror and kept between runs, a copy of these
-# sources is set up with the same package list as here (scripts/test.sh, scripts/setup.sh), built, and
-# tested by the release step: the core, the window tests offscreen, the window-system
-# tests on sway and Xvfb, the screen reader, the sound tests, and the Debian package built, checked
-# with Debian 13's lintian, installed, run and removed. The formatting check, which holds to Debian
-# 12's clang-format, is skipped there (format_check.sh says so).
+# The suite once more on another Debian release, in a Debian root made with debootstrap from this
+# machine's own Debian mirror and kept between runs: a copy of these sources is set up there with the
+# same package list as here (scripts/test.sh, scripts/setup.sh), built, and tested by the release step:
+# the core, the window tests offscreen, the window-system tests on sway and Xvfb, the screen reader, the
+# sound tests, and the Debian package built, checked with that release's lintian, installed, run and
+# removed. The formatting check, which holds to Debian 12's clang-format, is skipped there
+# (format_check.sh says so).
 #
-#   scripts/debian13.sh [ctest arguments...]      run by scripts/test.sh --step debian13
+#   scripts/debian-root.sh RELEASE [ctest arguments...]
 #
-# LORVEN_DEBIAN13_STEP  the step of scripts/test.sh run in the root: release (the default) or mutter
-#                       (the window-system cases on mutter 48, which it installs there).
-# LORVEN_DEBIAN13_ROOT  where the root is kept (default /var/cache/lorven/debian13); delete it to
-#                       start from a fresh root. The sources are copied to /src/<this checkout's folder
-#                       name> inside it, with their build trees; one run at a time uses the root.
+# RELEASE  debian13  Debian 13 "trixie" (Qt 6.8, GCC 14), the current stable release: the debian13 step
+#                    of scripts/test.sh, in /var/cache/lorven/debian13
+#          testing   Debian testing "forky" (Qt 6.11, GCC 16), the next stable release: the testing step,
+#                    named only, in /var/cache/lorven/testing
+#
+# LORVEN_ROOT_STEP    the step of scripts/test.sh run in the root: release (the default) or mutter (the
+#                     window-system cases on that release's mutter, which it installs there);
+#                     LORVEN_DEBIAN13_STEP is still read for the Debian 13 root.
+# LORVEN_DEBIAN13_ROOT, LORVEN_TESTING_ROOT  where each root is kept; delete a root to start from a fresh
+#                     one. The sources are copied to /src/<this checkout's folder name> inside it, with
+#                     their build trees; one run at a time uses a root (the lock file <root>.lock).
 # Needs root (debootstrap, chroot) and mount namespaces; without them it says so in one line and ends
 # with status 0, so that the rest of the test command goes on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-root=${LORVEN_DEBIAN13_ROOT:-/var/cache/lorven/debian13}
-step=${LORVEN_DEBIAN13_STEP:-release}
-case "$step" in
-release | mutter) ;;
+release=${1:-}
+shift || true
+case "$release" in
+debian13)
+    name="Debian 13"
+    suite=trixie
+    updates=("$suite-updates")
+    root=${LORVEN_DEBIAN13_ROOT:-/var/cache/lorven/debian13}
+    step=${LORVEN_ROOT_STEP:-${LORVEN_DEBIAN13_STEP:-release}}
+    ;;
+testing)
+    # The testing release moves every day; the mirror's snapshot of it may be older than its Release
+    # file allows (Valid-Until a week on), so apt there does not hold to that date. Its packages are still
+    # checked against the archive's keys.
+    name="Debian testing"
+    suite=forky
+    updates=()
+    root=${LORVEN_TESTING_ROOT:-/var/cache/lorven/testing}
+    step=${LORVEN_ROOT_STEP:-release}
+    ;;
 *)
-    echo "LORVEN_DEBIAN13_STEP: no such step in the Debian 13 root: $step (release, mutter)" >&2
+    echo "Usage: scripts/debian-root.sh debian13|testing [ctest arguments...]" >&2
     exit 2
     ;;
 esac
-suite=trixie
+case "$step" in
+release | mutter) ;;
+*)
+    echo "LORVEN_ROOT_STEP: no such step in the $name root: $step (release, mutter)" >&2
+    exit 2
+    ;;
+esac
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "Debian 13 step skipped: making and entering a Debian root needs root."
+    echo "$name step skipped: making and entering a Debian root needs root."
     exit 0
 fi
 if ! unshare --mount true 2>/dev/null; then
-    echo "Debian 13 step skipped: this machine gives no mount namespace to enter a Debian root in."
+    echo "$name step skipped: this machine gives no mount namespace to enter a Debian root in."
     exit 0
 fi
 
@@ -54,26 +82,30 @@ read_mirrors() {
         esac
     done
     if [ -z "$archive" ]; then
-        echo "Debian 13 step: no Debian mirror found in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list" >&2
+        echo "$name step: no Debian mirror found in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list" >&2
         exit 1
     fi
 }
 
 make_root() {
     read_mirrors
-    echo "Making a Debian 13 root in $root from $archive"
+    echo "Making a $name root in $root from $archive"
     rm -rf "$root.new"
     mkdir -p "$root.new"
-    debootstrap --variant=minbase "$suite" "$root.new" "$archive" >"$root.new.log" 2>&1 || {
+    # Debian 12's debootstrap knows no script for a release newer than its own next one: those are made
+    # like unstable's.
+    local script=/usr/share/debootstrap/scripts/$suite
+    [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+    debootstrap --variant=minbase "$suite" "$root.new" "$archive" "$script" >"$root.new.log" 2>&1 || {
         tail -n 30 "$root.new.log"
-        echo "Debian 13 step: debootstrap failed (the whole log: $root.new.log)" >&2
+        echo "$name step: debootstrap failed (the whole log: $root.new.log)" >&2
         exit 1
     }
     rm -f "$root.new/etc/apt/sources.list"
     {
         echo "Types: deb"
         echo "URIs: $archive"
-        echo "Suites: $suite $suite-updates"
+        echo "Suites: $suite ${updates[*]}"
         echo "Components: main"
         echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
         if [ -n "$security" ]; then
@@ -85,6 +117,9 @@ make_root() {
             echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
         fi
     } >"$root.new/etc/apt/sources.list.d/debian.sources"
+    if [ "$release" = testing ]; then
+        echo 'Acquire::Check-Valid-Until "false";' >"$root.new/etc/apt/apt.conf.d/50lorven-valid-until"
+    fi
     # No service is started inside the root when a package is installed.
     printf '#!/bin/sh\nexit 101\n' >"$root.new/usr/sbin/policy-rc.d"
     chmod 755 "$root.new/usr/sbin/policy-rc.d"
@@ -126,4 +161,4 @@ exec unshare --mount --propagation private -- /bin/bash -c '
         HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
         /bin/bash -c "cd \"\$0\" && scripts/test.sh --step \"\$1\" \"\${@:2}\"" \
         "$copy" "$step" "$@"
-' debian13 "$root" "$copy" "$step" "$@"
+' "$release" "$root" "$copy" "$step" "$@"
