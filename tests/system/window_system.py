@@ -458,10 +458,11 @@ default_floating_border none
         self.wait_for("the accessibility bus", lambda: subprocess.run(
             bus + ["org.a11y.Bus.GetAddress"], env=self.env, capture_output=True).returncode == 0)
         if screen_reader:
-            for flag in ("IsEnabled", "ScreenReaderEnabled"):
-                subprocess.run(bus + ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                                      "string:" + flag, "variant:boolean:true"],
-                               env=self.env, check=True, capture_output=True)
+            # IsEnabled, as Orca sets it: every at-spi2-core has it (ScreenReaderEnabled is gone from
+            # at-spi2-core 2.61 on).
+            subprocess.run(bus + ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                                  "string:IsEnabled", "variant:boolean:true"],
+                           env=self.env, check=True, capture_output=True)
 
     # --- the program
 
