@@ -143,6 +143,14 @@ mkdir -p "$root$copy"
 rsync -rlpgoD --checksum --delete --exclude='/build' --exclude='/build-*' ./ "$root$copy/"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 
+# A checkout that is a git worktree keeps its repository elsewhere (its .git is a file naming that
+# place); the package test asks git which files are the sources, so the root sees that repository
+# where the copy's .git says, read-only.
+shared_git=
+if [ -f .git ]; then
+    shared_git=$(git rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+fi
+
 # Inside a mount namespace of its own, so that every mount ends with the step: the root gets /proc,
 # /dev, /dev/pts, a shared-memory folder (sway keeps its keymap there) and a fresh /tmp.
 exec unshare --mount --propagation private -- /bin/bash -c '
@@ -150,7 +158,13 @@ exec unshare --mount --propagation private -- /bin/bash -c '
     root=$1
     copy=$2
     step=$3
-    shift 3
+    shared_git=$4
+    shift 4
+    if [ -n "$shared_git" ]; then
+        mkdir -p "$root$shared_git"
+        mount --bind "$shared_git" "$root$shared_git"
+        mount -o remount,bind,ro "$root$shared_git"
+    fi
     mount -t proc proc "$root/proc"
     mount --bind /dev "$root/dev"
     mount --bind /dev/pts "$root/dev/pts"
@@ -161,4 +175,4 @@ exec unshare --mount --propagation private -- /bin/bash -c '
         HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
         /bin/bash -c "cd \"\$0\" && scripts/test.sh --step \"\$1\" \"\${@:2}\"" \
         "$copy" "$step" "$@"
-' "$release" "$root" "$copy" "$step" "$@"
+' "$release" "$root" "$copy" "$step" "$shared_git" "$@"
