@@ -67,7 +67,7 @@ for step in "${steps[@]}"; do
     debian13 | testing) scripts/debian-root.sh "$step" "$@" ;;
     mutter)
         scripts/setup.sh mutter
-        ctest --preset manual "$@"
+        ctest --preset manual -LE loop "$@" # the box loop (label loop) runs for hours: by hand only
         ;;
     package)
         cmake --preset package
