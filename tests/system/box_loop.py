@@ -16,6 +16,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -40,10 +41,13 @@ def main():
     parser.add_argument("--minutes", type=float, default=0, help="start no run after this long (0: no limit)")
     parser.add_argument("--log", help="a file that gets every run's whole output")
     options = parser.parse_args()
+    options.program, options.input = os.path.abspath(options.program), os.path.abspath(options.input)
     if shutil.which("sway") is None:
         print("sway is not installed: apt-get install --no-install-recommends sway")
         sys.exit(77)
 
+    # Ended from outside, the loop still ends its busy processes.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     load = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(os.cpu_count() or 2)]
     started = time.monotonic()
     runs = 0
