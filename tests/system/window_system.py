@@ -22,6 +22,7 @@ names roles differently ("push button" and "button"): roles are compared by Atsp
 """
 
 import json
+import re
 import os
 import shutil
 import signal
@@ -382,6 +383,7 @@ default_floating_border none
         if not number:
             raise Failure("Xvfb did not start:\n" + self.read_log("xvfb"))
         self.env["DISPLAY"] = ":" + number
+        self.plain_function_keys()
         if window_manager:
             # openbox runs its start-up command once it has taken the screen and adopted the windows there,
             # just before it handles events. A window mapped earlier, while openbox names itself on the
@@ -391,6 +393,18 @@ default_floating_border none
             self.spawn("openbox", ["openbox", "--sm-disable", "--startup", f"touch {started}"])
             self.wait_for("openbox", lambda: os.path.exists(started) and b"window id" in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True).stdout)
+
+    def plain_function_keys(self):
+        """xdotool (3.20160805, Debian 12 to testing) presses Alt with F1 to F12 where the keymap gives
+        them xkeyboard-config 2.48's "CTRL+ALT" type (Debian testing): the program then gets Alt+F1, which
+        is no shortcut of its, as a user pressing F1 never does. The server's keymap here gives those keys
+        one type less (their virtual-terminal levels, which no test uses), so that F1 is sent as F1."""
+        keymap = subprocess.run(["xkbcomp", "-xkb", self.env["DISPLAY"], "-"], env=self.env,
+                                capture_output=True, text=True, check=True).stdout
+        plain = re.sub(r'(key <FK\d\d> \{\s*)type= "CTRL\+ALT",\s*', r"\1", keymap)
+        if plain != keymap:
+            subprocess.run(["xkbcomp", "-", self.env["DISPLAY"]], input=plain, env=self.env, text=True,
+                           capture_output=True, check=True)
 
     def start_mutter(self):
         # New windows in the middle of the screen, so that their place can be worked out: a private copy
