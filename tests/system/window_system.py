@@ -398,7 +398,11 @@ default_floating_border none
         """xdotool (3.20160805, Debian 12 to testing) presses Alt with F1 to F12 where the keymap gives
         them xkeyboard-config 2.48's "CTRL+ALT" type (Debian testing): the program then gets Alt+F1, which
         is no shortcut of its, as a user pressing F1 never does. The server's keymap here gives those keys
-        one type less (their virtual-terminal levels, which no test uses), so that F1 is sent as F1."""
+        one type less (their virtual-terminal levels, which no test uses), so that F1 is sent as F1.
+        Xvfb keeps a keymap loaded only while another client is connected (alone, it is back to its own
+        at the next client): a client that stays for the session is connected first."""
+        self.spawn("keymap-holder", ["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"])
+        self.wait_for("a client on the X server", lambda: "_NET_ACTIVE_WINDOW" in self.read_log("keymap-holder"))
         keymap = subprocess.run(["xkbcomp", "-xkb", self.env["DISPLAY"], "-"], env=self.env,
                                 capture_output=True, text=True, check=True).stdout
         plain = re.sub(r'(key <FK\d\d> \{\s*)type= "CTRL\+ALT",\s*', r"\1", keymap)
