@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Project1.h"
 #include "app/Translations.h"
+#include "shell/BusAddressWarning.h"
 #include "shell/StartupTrace.h"
 #include "shell/TextInputLeaveWarning.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     // threads allocate, a little, and a heap of their own each would keep some 100 KB more resident.
     mallopt(M_ARENA_MAX, 1);
     lorven::quietTextInputLeaveWarning();
+    lorven::quietBusAddressWarning();
     if (const std::optional<int> status = lorven::handleCommandLine(argc, argv))
         return *status;
     QApplication application(argc, argv);

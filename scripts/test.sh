@@ -7,29 +7,40 @@
 #            UndefinedBehaviorSanitizer (build-asan/); any report fails the test that made it
 #   package  only when named: builds the program alone as it is packaged (build-package/), then the
 #            package checks (dpkg-buildpackage, lintian, install, run, removal)
-#   debian13 the release step again in a Debian 13 root (Qt 6.8), made and kept by scripts/debian13.sh;
-#            in the full run when run as root (LORVEN_DEBIAN13_STEP=mutter runs the mutter step there)
+#   debian13 the release step again in a Debian 13 root (Qt 6.8), made and kept by
+#            scripts/debian-root.sh; in the full run when run as root (LORVEN_ROOT_STEP=mutter runs the
+#            mutter step there)
+#   testing  only when named, as root: the release step again in a Debian testing root (Qt 6.11, GCC 16),
+#            made and kept the same way (LORVEN_ROOT_STEP=mutter as above)
 #   mutter   only when named: installs mutter (GNOME's compositor, a large package) and runs the
 #            window-system cases on it headless, with the error box's placement and the focus counted
 #            (the tests labelled manual)
 #
 #   scripts/test.sh                          every step but package, in that order
-#   scripts/test.sh --step release -L core   one step (--step may be repeated); the rest goes to ctest
+#   scripts/test.sh --step release -L core   one step (--step may be repeated, anywhere among the
+#                                            arguments); the rest goes to ctest
 # LORVEN_SKIP_SANITIZERS=1 leaves the asan step out of the full run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 steps=()
-while [ "${1:-}" = --step ]; do
-    case "${2:-}" in
-    release | fuzz | asan | package | debian13 | mutter) steps+=("$2") ;;
-    *)
-        echo "No such step: ${2:-} (release, fuzz, asan, package, debian13, mutter)" >&2
-        exit 2
-        ;;
-    esac
-    shift 2
+ctest_args=()
+while (($# > 0)); do
+    if [ "$1" = --step ]; then
+        case "${2:-}" in
+        release | fuzz | asan | package | debian13 | testing | mutter) steps+=("$2") ;;
+        *)
+            echo "No such step: ${2:-} (release, fuzz, asan, package, debian13, testing, mutter)" >&2
+            exit 2
+            ;;
+        esac
+        shift 2
+    else
+        ctest_args+=("$1")
+        shift
+    fi
 done
+set -- "${ctest_args[@]}"
 if ((${#steps[@]} == 0)); then
     steps=(release fuzz)
     [ "${LORVEN_SKIP_SANITIZERS:-0}" = 1 ] || steps+=(asan)
@@ -53,10 +64,10 @@ for step in "${steps[@]}"; do
         cmake --build --preset asan
         ctest --preset asan "$@"
         ;;
-    debian13) scripts/debian13.sh "$@" ;;
+    debian13 | testing) scripts/debian-root.sh "$step" "$@" ;;
     mutter)
         scripts/setup.sh mutter
-        ctest --preset manual "$@"
+        ctest --preset manual -LE loop "$@" # the box loop (label loop) runs for hours: by hand only
         ;;
     package)
         cmake --preset package

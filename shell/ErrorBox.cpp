@@ -2,6 +2,7 @@
 
 #include "shell/Activation.h"
 #include "shell/ClosingKeys.h"
+#include "shell/HideAfterFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -155,7 +156,14 @@ public:
             hideWhenAnswered_ = true;
             return;
         }
-        QMessageBox::setVisible(visible);
+        if (!visible) {
+            hideBox();
+            return;
+        }
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        hideAfterFrame_.cancel();
+#endif
+        QMessageBox::setVisible(true);
     }
 
 private:
@@ -174,13 +182,26 @@ private:
         awaitingAnswer_ = false;
         answerTimeout_.stop();
         if (std::exchange(hideWhenAnswered_, false))
-            QMessageBox::setVisible(false);
+            hideBox();
+    }
+
+    // The box goes, on Qt 6.4's Wayland plugin once its last frame is answered (HideAfterFrame.cpp).
+    void hideBox()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        if (isVisible() && hideAfterFrame_.hideLater())
+            return;
+#endif
+        QMessageBox::setVisible(false);
     }
 
     const bool askBack_;
     QTimer answerTimeout_;
     bool awaitingAnswer_ = false;
     bool hideWhenAnswered_ = false;
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    HideAfterFrame hideAfterFrame_{*this, [this] { QMessageBox::setVisible(false); }};
+#endif
 };
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)

@@ -212,6 +212,17 @@ void TForm::showEvent(QShowEvent* event)
     }
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+void TForm::setVisible(bool visible)
+{
+    if (visible)
+        hideAfterFrame_.cancel();
+    else if (!mainForm_ && isVisible() && hideAfterFrame_.hideLater())
+        return;
+    QMainWindow::setVisible(visible);
+}
+#endif
+
 void TForm::closeEvent(QCloseEvent* event)
 {
     event->accept();

@@ -18,6 +18,8 @@
 //                                        points is 11 pixels high on every screen, scaled as the window is;
 //   font families:                      drawn in their stand-in where one is set (FontStandIn.h).
 
+#include "shell/HideAfterFrame.h"
+
 #include <QChar>
 #include <QColor>
 #include <QMainWindow>
@@ -43,6 +45,12 @@ public:
 
     // Makes the window visible, brings it to the front and activates it.
     void showForm();
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // A form other than the main one hides, on Qt 6.4's Wayland plugin, once its last frame is answered
+    // (HideAfterFrame.cpp).
+    void setVisible(bool visible) override;
+#endif
 
     // Closing the main form ends the program; closing any other form only hides it.
     void setMainForm(bool main) { mainForm_ = main; }
@@ -101,6 +109,9 @@ private:
     std::map<QObject*, KeyPressHandler> controlKeyPress_;
     // From the form's making to its bindings: the fonts its description sets get their stand-ins.
     std::unique_ptr<FontStandInWriter> fontStandIns_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    HideAfterFrame hideAfterFrame_{*this, [this] { QMainWindow::setVisible(false); }};
+#endif
 };
 
 } // namespace lorven

@@ -314,6 +314,8 @@ private slots:
         start(uiLanguages);
         const bool english = uiLanguages.first().startsWith(u"en");
         TForm* window = formNamed(form);
+        // Shown, as a screen reader meets it: Qt 6.11 names a window only once it has a native window.
+        window->show();
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
         QVERIFY(root);
         QList<QAccessibleInterface*> controls;

@@ -35,7 +35,9 @@ Q_DECLARE_METATYPE(lorven::Cue)
 
 namespace {
 
-// A WAV file put together field by field, so a row can change any one of them.
+// A WAV file put together field by field, so a row can change any one of them. Every field has an
+// initializer of its own, so that a row names only what it changes (GCC 16 warns of a field left out of
+// a designated initializer that has none).
 struct WaveLayout {
     quint16 formatTag = 1;
     quint16 channels = 1;
@@ -43,7 +45,7 @@ struct WaveLayout {
     quint16 bits = 16;
     int frames = 441;
     bool formatFirst = true;
-    QByteArray extraChunk; // inserted before the format chunk, e.g. an odd-sized LIST
+    QByteArray extraChunk{}; // inserted before the format chunk, e.g. an odd-sized LIST
     qint64 dataSizeDelta = 0; // declared data size minus the real one
 };
 

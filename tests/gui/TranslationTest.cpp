@@ -162,11 +162,19 @@ void collectAccessibleTexts(QAccessibleInterface* node, const QString& key, QMap
     }
 }
 
+// What a screen reader finds in each window once the window is shown, which is when it meets it: Qt 6.11
+// names a window only once it has a native window (Qt 6.4 and 6.8 named it by its title even before).
 QMap<QString, QString> accessibleTexts()
 {
     QMap<QString, QString> texts;
-    for (const auto& [formName, form] : programWindows())
+    for (const auto& [formName, form] : programWindows()) {
+        const bool hidden = !form->isVisible();
+        if (hidden)
+            form->show();
         collectAccessibleTexts(QAccessible::queryAccessibleInterface(form), formName, texts);
+        if (hidden)
+            form->hide();
+    }
     return texts;
 }
 
@@ -521,6 +529,9 @@ private slots:
             const QString rest = it.value().mid(text.size());
             QVERIFY2(there == expected(text) + rest, qPrintable(it.key() + QStringLiteral(": ") + there));
         }
+        // Every window is heard by its title in the language.
+        for (const auto& [formName, form] : programWindows())
+            QCOMPARE(heard.value(formName + QStringLiteral("/name")), form->windowTitle());
         QCOMPARE(heard.value(QStringLiteral("Form4/name")),
             catalogues.translate(QStringLiteral("Решение квадратных уравнений")));
         QCOMPARE(noRootsAnswer(), catalogues.translate(QStringLiteral("Данное уравнение не имеет решения")));

@@ -22,6 +22,7 @@ names roles differently ("push button" and "button"): roles are compared by Atsp
 """
 
 import json
+import re
 import os
 import shutil
 import signal
@@ -382,6 +383,7 @@ default_floating_border none
         if not number:
             raise Failure("Xvfb did not start:\n" + self.read_log("xvfb"))
         self.env["DISPLAY"] = ":" + number
+        self.plain_function_keys()
         if window_manager:
             # openbox runs its start-up command once it has taken the screen and adopted the windows there,
             # just before it handles events. A window mapped earlier, while openbox names itself on the
@@ -391,6 +393,22 @@ default_floating_border none
             self.spawn("openbox", ["openbox", "--sm-disable", "--startup", f"touch {started}"])
             self.wait_for("openbox", lambda: os.path.exists(started) and b"window id" in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True).stdout)
+
+    def plain_function_keys(self):
+        """xdotool (3.20160805, Debian 12 to testing) presses Alt with F1 to F12 where the keymap gives
+        them xkeyboard-config 2.48's "CTRL+ALT" type (Debian testing): the program then gets Alt+F1, which
+        is no shortcut of its, as a user pressing F1 never does. The server's keymap here gives those keys
+        one type less (their virtual-terminal levels, which no test uses), so that F1 is sent as F1.
+        Xvfb keeps a keymap loaded only while another client is connected (alone, it is back to its own
+        at the next client): a client that stays for the session is connected first."""
+        self.spawn("keymap-holder", ["xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"])
+        self.wait_for("a client on the X server", lambda: "_NET_ACTIVE_WINDOW" in self.read_log("keymap-holder"))
+        keymap = subprocess.run(["xkbcomp", "-xkb", self.env["DISPLAY"], "-"], env=self.env,
+                                capture_output=True, text=True, check=True).stdout
+        plain = re.sub(r'(key <FK\d\d> \{\s*)type= "CTRL\+ALT",\s*', r"\1", keymap)
+        if plain != keymap:
+            subprocess.run(["xkbcomp", "-", self.env["DISPLAY"]], input=plain, env=self.env, text=True,
+                           capture_output=True, check=True)
 
     def start_mutter(self):
         # New windows in the middle of the screen, so that their place can be worked out: a private copy
@@ -458,10 +476,11 @@ default_floating_border none
         self.wait_for("the accessibility bus", lambda: subprocess.run(
             bus + ["org.a11y.Bus.GetAddress"], env=self.env, capture_output=True).returncode == 0)
         if screen_reader:
-            for flag in ("IsEnabled", "ScreenReaderEnabled"):
-                subprocess.run(bus + ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                                      "string:" + flag, "variant:boolean:true"],
-                               env=self.env, check=True, capture_output=True)
+            # IsEnabled, as Orca sets it: every at-spi2-core has it (ScreenReaderEnabled is gone from
+            # at-spi2-core 2.61 on).
+            subprocess.run(bus + ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                                  "string:IsEnabled", "variant:boolean:true"],
+                           env=self.env, check=True, capture_output=True)
 
     # --- the program
 

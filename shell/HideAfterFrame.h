@@ -1,0 +1,49 @@
+#pragma once
+// Qt 6.4's Wayland plugin can abort the program when a window is hidden while the compositor's answer
+// to its last frame is on its way. A window that may be hidden right after it drew itself hides through
+// this instead. Why, where it was seen and whether it can go: HideAfterFrame.cpp.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QtGlobal>
+
+#include <functional>
+
+class QEvent;
+class QWidget;
+class QWindow;
+
+namespace lorven {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// Hides a window once its pending frame is answered: the owner's setVisible(false) asks hideLater()
+// first and hides at once only when it answers false.
+class HideAfterFrame final : public QObject {
+public:
+    // hide: the window's own hiding (its base class's setVisible(false)), called once per hideLater()
+    // that answered true.
+    HideAfterFrame(QWidget& window, std::function<void()> hide);
+
+    // On Wayland, for a window on screen: asks for the window's next update, which the plugin delivers
+    // once the compositor has answered the window's last frame, hides the window there and answers true
+    // (also while such a hiding is under way). Elsewhere answers false: the caller hides at once.
+    bool hideLater();
+
+    // Showing the window again drops a hiding under way.
+    void cancel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void hideNow();
+
+    QWidget& window_;
+    std::function<void()> hide_;
+    QPointer<QWindow> watched_;
+    QTimer fallback_;
+};
+#endif
+
+} // namespace lorven
