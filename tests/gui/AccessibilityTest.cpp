@@ -253,9 +253,11 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), target);
 
+        // One focus event for one focus change: a screen reader takes a second one, queued behind the
+        // first, as making the first obsolete, and then meets the caret before the focus.
         const QStringList events = eventsOf(target);
+        QVERIFY2(events.count(QStringLiteral("Focus")) == 1, qPrintable(events.join(u' ')));
         const qsizetype focus = events.indexOf(QStringLiteral("Focus"));
-        QVERIFY2(focus >= 0, qPrintable(events.join(u' ')));
         for (qsizetype i = 0; i < focus; ++i)
             QVERIFY2(events[i] != u"Caret" && events[i] != u"Selection", qPrintable(events.join(u' ')));
         if (caretAfter) {
@@ -279,9 +281,17 @@ private slots:
         QVERIFY(field->hasSelectedText());
         const QStringList events = eventsOf(field);
         QVERIFY2(!events.isEmpty() && events.first() == u"Focus", qPrintable(events.join(u' ')));
+        QVERIFY2(events.count(QStringLiteral("Focus")) == 1, qPrintable(events.join(u' ')));
         QVERIFY2(events.contains(QStringLiteral("Selection")), qPrintable(events.join(u' ')));
         QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(field, &focusOut);
+        // The next focus change into the field is announced once, the focus-in alone left nothing behind.
+        QVERIFY(showWithFocus(Form4, Form4->ui().Edit1));
+        recorded.clear();
+        QTest::keyClick(Form4->ui().Edit1, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(eventsOf(field).count(QStringLiteral("Focus")), 1);
     }
 
     void other_events_pass_at_once_and_in_order()
