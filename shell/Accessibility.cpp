@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
@@ -38,9 +39,10 @@ namespace {
 // the second focus, queued behind the first, as making the first obsolete, then meets the caret before
 // the focus and says nothing but the key's name: so from the focus-in until Qt's own focus event (or
 // the control's focus-out, or the next focus event of another control) an update handler stands in the
-// chain and drops that one event. A focus-in that Qt's focus event does not follow (the control that
-// had the focus when a menu closes gets its focus-in again, and no focus event) is announced all the
-// same. Menus announce their items themselves; Qt sends them no focus event either.
+// chain and drops that one event; a focus-in by Tab that Qt's focus event does not follow is announced
+// all the same. Only where Qt's event comes late, by Tab, Shift+Tab and a shortcut: by a click or a
+// window's activation Qt's focus event comes before the caret, and nothing is done. Menus announce
+// their items themselves; Qt sends them no focus event either. orca_test hears each field named once.
 class FocusAhead final : public QObject {
 public:
     using QObject::QObject;
@@ -49,7 +51,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn && watched->isWidgetType() && QAccessible::isActive()) {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType() && QAccessible::isActive()
+            && comesLate(static_cast<QFocusEvent*>(event)->reason())) {
             auto* control = static_cast<QWidget*>(watched);
             if (qobject_cast<QMenu*>(control) == nullptr && qobject_cast<QMenuBar*>(control) == nullptr) {
                 stopExpecting();
@@ -64,6 +67,15 @@ protected:
     }
 
 private:
+    // Whether Qt's own focus event would follow the control's selection: a line edit selects its text
+    // when the focus comes by Tab, Shift+Tab or its label's shortcut. By a click or a window's activation
+    // Qt's focus event comes before the caret; the focus-in that gives the focus back when a menu closes
+    // comes with no focus event from Qt and no selection.
+    static bool comesLate(Qt::FocusReason reason)
+    {
+        return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    }
+
     // Qt calls an update handler only while an accessibility client is listening, in place of the
     // platform's bridge (or of the handler installed before it), which it must hand every other event on
     // to. Qt keeps one handler, a plain function: what it works with is kept here.
