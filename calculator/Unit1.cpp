@@ -1,6 +1,7 @@
 #include "calculator/Unit1.h"
 
 #include "core/NumberText.h"
+#include "shell/Accessibility.h"
 #include "ui_Unit1.h"
 
 #include <utility>
@@ -19,6 +20,8 @@ TForm1::TForm1(CueSink& cues, QWidget* parent)
     cell2_ = LineEditField(ui_->Edit3);
     cell3_ = LineEditField(ui_->Edit4);
     updateSeparatorCaption();
+    // A result reached by a click leaves the focus on the button: the screen reader is told the display.
+    announceChangesMadeElsewhere(ui_->Edit1);
 
     bindEvents(clickHandlers<TForm1>(this,
                    {

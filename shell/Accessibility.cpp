@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace lorven {
@@ -139,6 +141,31 @@ private:
 FocusAhead* installed = nullptr;
 
 } // namespace
+
+void announceChangesMadeElsewhere(QLineEdit* field)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A command may write the field more than once: its last text is told, once the command is done.
+    auto* pending = new QTimer(field);
+    pending->setSingleShot(true);
+    pending->setInterval(0);
+    QObject::connect(field, &QLineEdit::textChanged, pending, [field, pending] {
+        if (!field->hasFocus())
+            pending->start();
+    });
+    QObject::connect(pending, &QTimer::timeout, field, [field] {
+        // In another window (the error box, opened by the same command) the focus is where the user is.
+        if (field->hasFocus() || field->text().isEmpty() || !QAccessible::isActive()
+            || QApplication::activeWindow() != field->window())
+            return;
+        QAccessibleAnnouncementEvent announcement(field, field->text());
+        announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&announcement);
+    });
+#else
+    Q_UNUSED(field);
+#endif
+}
 
 void installAccessibleFocusOrder()
 {

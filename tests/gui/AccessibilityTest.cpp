@@ -33,12 +33,34 @@ namespace {
 struct RecordedEvent {
     QAccessible::Event type;
     QPointer<QObject> object;
+    QString announced; // an announcement's text, with "(polite)" or "(assertive)" after it
 };
 
 // Every accessibility event that reaches the end of the chain of update handlers, in order.
 QList<RecordedEvent> recorded;
 
-void recordEvent(QAccessibleEvent* event) { recorded.append({event->type(), event->object()}); }
+void recordEvent(QAccessibleEvent* event)
+{
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        const bool polite = announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite;
+        announced = announcement->message() + (polite ? u" (polite)" : u" (assertive)");
+    }
+#endif
+    recorded.append({event->type(), event->object(), announced});
+}
+
+// The announcements recorded, in order.
+QStringList announcements()
+{
+    QStringList texts;
+    for (const RecordedEvent& event : recorded)
+        if (!event.announced.isEmpty())
+            texts << event.announced;
+    return texts;
+}
 
 QString eventName(QAccessible::Event type)
 {
@@ -306,6 +328,52 @@ private slots:
         const QStringList events = eventsOf(field);
         QVERIFY2(events.count(QStringLiteral("Caret")) == 2, qPrintable(events.join(u' ')));
         QVERIFY2(!events.contains(QStringLiteral("Focus")), qPrintable(events.join(u' ')));
+    }
+
+    void a_result_reached_by_a_click_is_announced_once_data()
+    {
+        // The buttons clicked first, then the command by a click on the button named in command, or by
+        // its key with the display focused; the announcements expected after the command.
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList twoPlusThree{"BitBtn2", "BitBtn12", "BitBtn3"};
+        dataRow("= clicked", twoPlusThree, "BitBtn16", QStringList{"5 (polite)"});
+        dataRow("+ clicked", twoPlusThree, "BitBtn12", QStringList{"5 (polite)"});
+        dataRow("sign clicked", QStringList{"BitBtn7"}, "BitBtn20", QStringList{"-7 (polite)"});
+        dataRow("digit clicked", QStringList{"BitBtn7"}, "BitBtn4", QStringList{"74 (polite)"});
+        // The display focused: the screen reader reads its change itself; nothing more is said.
+        dataRow("Enter on the display", twoPlusThree, "Return", QStringList{});
+        // Cleared by a click: nothing to say.
+        dataRow("clear clicked", twoPlusThree, "BitBtn17", QStringList{});
+    }
+    void a_result_reached_by_a_click_is_announced_once()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt before 6.8 has no announcement event");
+#else
+        QFETCH(QStringList, before);
+        QFETCH(QString, command);
+        QFETCH(QStringList, expected);
+        QVERIFY(showWithFocus(Form1, ui().Edit1));
+        for (const QString& name : before)
+            QTest::mouseClick(Form1->findChild<QPushButton*>(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        recorded.clear();
+        if (command == u"Return") {
+            ui().Edit1->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(ui().Edit1, Qt::Key_Return);
+            QCOMPARE(ui().Edit1->text(), QStringLiteral("5"));
+        } else {
+            auto* button = Form1->findChild<QPushButton*>(command);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), button);
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(announcements(), expected);
+#endif
     }
 
     void every_control_has_a_name_that_says_what_it_is_data()

@@ -315,10 +315,12 @@ class Cases:
         if not self.announces:
             return "not announced by Qt 6.4 (needs Qt 6.8)"
         self.orca.wait(lambda said: "5" in said, "'5' after a click on '='", start)
-        # Said once: a later key's echo shows that everything before it is in.
-        self.press("Escape", "", "the next utterance")
-        if self.orca.since(start).count("5") != 1:
-            raise Failure(f"'5' not said once after the click: {self.orca.since(start)}")
+        # Said once: the echo of a later key shows that everything before it is in.
+        echo = self.orca.mark()
+        self.s.input.key("Escape")
+        self.orca.wait(lambda said: any("escape" in text.lower() for text in said), "the echo of Escape", echo)
+        if self.orca.said[start:echo].count("5") != 1:
+            raise Failure(f"'5' not said once after the click: {self.orca.said[start:echo]}")
         return None
 
     ORDER = ["the_display_is_said_on_start", "the_result_is_said_after_enter", "the_error_box_is_said_with_its_text",
