@@ -281,8 +281,12 @@ class Cases:
             guide = self.a.find(window, Atspi.Role.TEXT, self.texts["guide"])
             if guide is not None:
                 offset = Atspi.Text.get_caret_offset(guide)
-                # The older call, which Qt 6.4's bridge answers (it has no GetStringAtOffset) and Orca uses.
-                line = Atspi.Text.get_text_at_offset(guide, offset, Atspi.TextBoundaryType.LINE_START)
+                # The older call where the bindings still have it: Qt 6.4's bridge answers no
+                # GetStringAtOffset.
+                if hasattr(Atspi.Text, "get_text_at_offset"):
+                    line = Atspi.Text.get_text_at_offset(guide, offset, Atspi.TextBoundaryType.LINE_START)
+                else:
+                    line = Atspi.Text.get_string_at_offset(guide, offset, Atspi.TextGranularity.LINE)
                 return offset, line.content.strip()
         return None
 
