@@ -46,7 +46,7 @@ void recordEvent(QAccessibleEvent* event)
     if (event->type() == QAccessible::Announcement) {
         auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
         const bool polite = announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite;
-        announced = announcement->message() + (polite ? u" (polite)" : u" (assertive)");
+        announced = announcement->message() + (polite ? QStringLiteral(" (polite)") : QStringLiteral(" (assertive)"));
     }
 #endif
     recorded.append({event->type(), event->object(), announced});
