@@ -339,7 +339,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList twoPlusThree{"BitBtn2", "BitBtn12", "BitBtn3"};
         dataRow("= clicked", twoPlusThree, "BitBtn16", QStringList{"5 (polite)"});
-        dataRow("+ clicked", twoPlusThree, "BitBtn12", QStringList{"5 (polite)"});
+        // An operator empties the display for the next number: nothing to say.
+        dataRow("+ clicked", twoPlusThree, "BitBtn12", QStringList{});
         dataRow("sign clicked", QStringList{"BitBtn7"}, "BitBtn20", QStringList{"-7 (polite)"});
         dataRow("digit clicked", QStringList{"BitBtn7"}, "BitBtn4", QStringList{"74 (polite)"});
         // The display focused: the screen reader reads its change itself; nothing more is said.
