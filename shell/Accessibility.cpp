@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -142,26 +143,63 @@ FocusAhead* installed = nullptr;
 
 } // namespace
 
-void announceChangesMadeElsewhere(QLineEdit* field)
-{
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // A command may write the field more than once: its last text is told, once the command is done.
-    auto* pending = new QTimer(field);
-    pending->setSingleShot(true);
-    pending->setInterval(0);
-    QObject::connect(field, &QLineEdit::textChanged, pending, [field, pending] {
-        if (!field->hasFocus())
-            pending->start();
-    });
-    QObject::connect(pending, &QTimer::timeout, field, [field] {
+namespace {
+
+// Tells a field's new text, once a command has written it (a command may write the field more than
+// once: its last text is told). Orca 48 speaks the changes of the focused field only when they are the
+// keys typed ("Not speaking inserted string due to lack of cause" for the result Enter writes), and Orca
+// 43 only those of the focused control: so a change is told unless a key that enters text into the
+// field (a digit, the separator) wrote it, which the screen reader echoes itself.
+class ChangeAnnouncer final : public QObject {
+public:
+    explicit ChangeAnnouncer(QLineEdit* field) : QObject(field), field_(field)
+    {
+        pending_.setSingleShot(true);
+        pending_.setInterval(0);
+        connect(&pending_, &QTimer::timeout, this, &ChangeAnnouncer::announce);
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            if (!(field_->hasFocus() && entering_))
+                pending_.start();
+        });
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == field_ && event->type() == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            entering_ = typed.size() == 1 && (typed[0].isDigit() || typed == u"," || typed == u".");
+        } else if (watched == field_ && event->type() == QEvent::KeyRelease) {
+            entering_ = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void announce()
+    {
         // In another window (the error box, opened by the same command) the focus is where the user is.
-        if (field->hasFocus() || field->text().isEmpty() || !QAccessible::isActive()
-            || QApplication::activeWindow() != field->window())
+        if (field_->text().isEmpty() || !QAccessible::isActive() || QApplication::activeWindow() != field_->window())
             return;
-        QAccessibleAnnouncementEvent announcement(field, field->text());
+        QAccessibleAnnouncementEvent announcement(field_, field_->text());
         announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
         QAccessible::updateAccessibility(&announcement);
-    });
+    }
+
+    QLineEdit* field_;
+    QTimer pending_;
+    bool entering_ = false;
+};
+
+} // namespace
+#endif
+
+void announceResults(QLineEdit* field)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    new ChangeAnnouncer(field);
 #else
     Q_UNUSED(field);
 #endif

@@ -13,11 +13,12 @@ namespace lorven {
 // Why: see shell/Accessibility.cpp.
 void installAccessibleFocusOrder();
 
-// Tells the screen reader the field's new text, once and politely, when it changes while the focus is on
-// another control of the field's window (a result reached by a click on a button): a screen reader
-// reads the changes of the focused control only. With the field focused it reads the change itself, and
-// nothing more is said; an empty text is not announced. Needs Qt 6.8 (its announcement event); with an
+// Tells the screen reader the field's new text, once and politely, after a command wrote it: a result
+// reached by a click (the focus stays on the button, and a screen reader reads the changes of the
+// focused control only) or by a key (Orca 48 does not speak a focused field's text that a key replaced
+// without typing it). What a digit or separator key types into the field is not told: the screen
+// reader echoes the key. An empty text is not told. Needs Qt 6.8 (its announcement event); with an
 // earlier Qt it does nothing.
-void announceChangesMadeElsewhere(QLineEdit* field);
+void announceResults(QLineEdit* field);
 
 } // namespace lorven

@@ -330,7 +330,7 @@ private slots:
         QVERIFY2(!events.contains(QStringLiteral("Focus")), qPrintable(events.join(u' ')));
     }
 
-    void a_result_reached_by_a_click_is_announced_once_data()
+    void a_result_is_announced_once_data()
     {
         // The buttons clicked first, then the command by a click on the button named in command, or by
         // its key with the display focused; the announcements expected after the command.
@@ -343,12 +343,14 @@ private slots:
         dataRow("+ clicked", twoPlusThree, "BitBtn12", QStringList{});
         dataRow("sign clicked", QStringList{"BitBtn7"}, "BitBtn20", QStringList{"-7 (polite)"});
         dataRow("digit clicked", QStringList{"BitBtn7"}, "BitBtn4", QStringList{"74 (polite)"});
-        // The display focused: the screen reader reads its change itself; nothing more is said.
-        dataRow("Enter on the display", twoPlusThree, "Return", QStringList{});
+        // The display focused: the result is told (Orca 48 does not read it), a typed digit is not (the
+        // screen reader echoes the key).
+        dataRow("Enter on the display", twoPlusThree, "Return", QStringList{"5 (polite)"});
+        dataRow("digit typed on the display", twoPlusThree, "4", QStringList{});
         // Cleared by a click: nothing to say.
         dataRow("clear clicked", twoPlusThree, "BitBtn17", QStringList{});
     }
-    void a_result_reached_by_a_click_is_announced_once()
+    void a_result_is_announced_once()
     {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QSKIP("Qt before 6.8 has no announcement event");
@@ -361,10 +363,13 @@ private slots:
             QTest::mouseClick(Form1->findChild<QPushButton*>(name), Qt::LeftButton);
         QCoreApplication::processEvents();
         recorded.clear();
-        if (command == u"Return") {
+        if (command == u"Return" || command == u"4") {
             ui().Edit1->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(ui().Edit1, Qt::Key_Return);
-            QCOMPARE(ui().Edit1->text(), QStringLiteral("5"));
+            if (command == u"4")
+                QTest::keyClicks(ui().Edit1, command);
+            else
+                QTest::keyClick(ui().Edit1, Qt::Key_Return);
+            QCOMPARE(ui().Edit1->text(), QStringLiteral(command == u"4" ? "34" : "5"));
         } else {
             auto* button = Form1->findChild<QPushButton*>(command);
             QVERIFY(button);
