@@ -223,6 +223,16 @@ class Cases:
         start = self.orca.mark()
         self.s.input.key("Return")
         self.orca.wait(lambda said: "15" in said, "'15' after Enter", start)
+        self.said_once("15", start)
+
+    def said_once(self, words, start):
+        """Whether words were said once from start on, the echo of a later key showing that everything
+        before it is in."""
+        echo = self.orca.mark()
+        self.s.input.key("Escape")
+        self.orca.wait(lambda said: any("escape" in text.lower() for text in said), "the echo of Escape", echo)
+        if self.orca.said[start:echo].count(words) != 1:
+            raise Failure(f"{words!r} not said once: {self.orca.said[start:echo]}")
 
     def the_error_box_is_said_with_its_text(self):
         self.clear()
@@ -319,12 +329,7 @@ class Cases:
         if not self.announces:
             return "not announced by Qt 6.4 (needs Qt 6.8)"
         self.orca.wait(lambda said: "5" in said, "'5' after a click on '='", start)
-        # Said once: the echo of a later key shows that everything before it is in.
-        echo = self.orca.mark()
-        self.s.input.key("Escape")
-        self.orca.wait(lambda said: any("escape" in text.lower() for text in said), "the echo of Escape", echo)
-        if self.orca.said[start:echo].count("5") != 1:
-            raise Failure(f"'5' not said once after the click: {self.orca.said[start:echo]}")
+        self.said_once("5", start)
         return None
 
     ORDER = ["the_display_is_said_on_start", "the_result_is_said_after_enter", "the_error_box_is_said_with_its_text",
