@@ -369,7 +369,7 @@ private slots:
                 QTest::keyClicks(ui().Edit1, command);
             else
                 QTest::keyClick(ui().Edit1, Qt::Key_Return);
-            QCOMPARE(ui().Edit1->text(), QStringLiteral(command == u"4" ? "34" : "5"));
+            QCOMPARE(ui().Edit1->text(), command == u"4" ? QStringLiteral("34") : QStringLiteral("5"));
         } else {
             auto* button = Form1->findChild<QPushButton*>(command);
             QVERIFY(button);
