@@ -1,6 +1,7 @@
 #include "calculator/Unit1.h"
 
 #include "core/NumberText.h"
+#include "shell/Accessibility.h"
 #include "ui_Unit1.h"
 
 #include <utility>
@@ -19,7 +20,6 @@ TForm1::TForm1(CueSink& cues, QWidget* parent)
     cell2_ = LineEditField(ui_->Edit3);
     cell3_ = LineEditField(ui_->Edit4);
     updateSeparatorCaption();
-
     bindEvents(clickHandlers<TForm1>(this,
                    {
                        {"BitBtn1Click", &TForm1::BitBtn1Click},
@@ -64,6 +64,9 @@ TForm1::TForm1(CueSink& cues, QWidget* parent)
                        {"M32Click", &TForm1::M32Click},
                    }),
         keyPressHandlers<TForm1>(this, {{"FormKeyPress", &TForm1::FormKeyPress}}));
+    // The screen reader is told each result shown, also where the focus is on a button; after the keys'
+    // handlers, so that it sees a key before them.
+    announceResults(ui_->Edit1);
 }
 
 TForm1::~TForm1() = default;

@@ -49,7 +49,8 @@ fi
 
 scripts/setup.sh python3 pulseaudio pulseaudio-utils sound-theme-freedesktop locales qalc python3-mpmath xvfb xauth desktop-file-utils appstream dpkg-dev file \
     debhelper lintian man-db git clang libclang-rt-dev clang-format debootstrap rsync \
-    dbus-daemon dbus-bin dbus at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool sway qt6-wayland openbox x11-utils
+    dbus-daemon dbus-bin dbus at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool sway qt6-wayland openbox x11-utils \
+    orca speech-dispatcher speech-dispatcher-espeak-ng
 
 # The separator tests start the program under Russian and English regional settings.
 scripts/locales.sh || echo "The tests that need these locales are skipped."

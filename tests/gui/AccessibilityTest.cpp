@@ -33,12 +33,34 @@ namespace {
 struct RecordedEvent {
     QAccessible::Event type;
     QPointer<QObject> object;
+    QString announced; // an announcement's text, with "(polite)" or "(assertive)" after it
 };
 
 // Every accessibility event that reaches the end of the chain of update handlers, in order.
 QList<RecordedEvent> recorded;
 
-void recordEvent(QAccessibleEvent* event) { recorded.append({event->type(), event->object()}); }
+void recordEvent(QAccessibleEvent* event)
+{
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        const bool polite = announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite;
+        announced = announcement->message() + (polite ? QStringLiteral(" (polite)") : QStringLiteral(" (assertive)"));
+    }
+#endif
+    recorded.append({event->type(), event->object(), announced});
+}
+
+// The announcements recorded, in order.
+QStringList announcements()
+{
+    QStringList texts;
+    for (const RecordedEvent& event : recorded)
+        if (!event.announced.isEmpty())
+            texts << event.announced;
+    return texts;
+}
 
 QString eventName(QAccessible::Event type)
 {
@@ -253,9 +275,11 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), target);
 
+        // One focus event for one focus change: a screen reader takes a second one, queued behind the
+        // first, as making the first obsolete, and then meets the caret before the focus.
         const QStringList events = eventsOf(target);
+        QVERIFY2(events.count(QStringLiteral("Focus")) == 1, qPrintable(events.join(u' ')));
         const qsizetype focus = events.indexOf(QStringLiteral("Focus"));
-        QVERIFY2(focus >= 0, qPrintable(events.join(u' ')));
         for (qsizetype i = 0; i < focus; ++i)
             QVERIFY2(events[i] != u"Caret" && events[i] != u"Selection", qPrintable(events.join(u' ')));
         if (caretAfter) {
@@ -279,9 +303,17 @@ private slots:
         QVERIFY(field->hasSelectedText());
         const QStringList events = eventsOf(field);
         QVERIFY2(!events.isEmpty() && events.first() == u"Focus", qPrintable(events.join(u' ')));
+        QVERIFY2(events.count(QStringLiteral("Focus")) == 1, qPrintable(events.join(u' ')));
         QVERIFY2(events.contains(QStringLiteral("Selection")), qPrintable(events.join(u' ')));
         QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(field, &focusOut);
+        // The next focus change into the field is announced once, the focus-in alone left nothing behind.
+        QVERIFY(showWithFocus(Form4, Form4->ui().Edit1));
+        recorded.clear();
+        QTest::keyClick(Form4->ui().Edit1, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(eventsOf(field).count(QStringLiteral("Focus")), 1);
     }
 
     void other_events_pass_at_once_and_in_order()
@@ -296,6 +328,58 @@ private slots:
         const QStringList events = eventsOf(field);
         QVERIFY2(events.count(QStringLiteral("Caret")) == 2, qPrintable(events.join(u' ')));
         QVERIFY2(!events.contains(QStringLiteral("Focus")), qPrintable(events.join(u' ')));
+    }
+
+    void a_result_is_announced_once_data()
+    {
+        // The buttons clicked first, then the command by a click on the button named in command, or by
+        // its key with the display focused; the announcements expected after the command.
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList twoPlusThree{"BitBtn2", "BitBtn12", "BitBtn3"};
+        dataRow("= clicked", twoPlusThree, "BitBtn16", QStringList{"5 (polite)"});
+        // An operator empties the display for the next number: nothing to say.
+        dataRow("+ clicked", twoPlusThree, "BitBtn12", QStringList{});
+        dataRow("sign clicked", QStringList{"BitBtn7"}, "BitBtn20", QStringList{"-7 (polite)"});
+        dataRow("digit clicked", QStringList{"BitBtn7"}, "BitBtn4", QStringList{"74 (polite)"});
+        // The display focused: the result is told (Orca 48 does not read it), a typed digit is not (the
+        // screen reader echoes the key).
+        dataRow("Enter on the display", twoPlusThree, "Return", QStringList{"5 (polite)"});
+        dataRow("digit typed on the display", twoPlusThree, "4", QStringList{});
+        // Cleared by a click: nothing to say.
+        dataRow("clear clicked", twoPlusThree, "BitBtn17", QStringList{});
+    }
+    void a_result_is_announced_once()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt before 6.8 has no announcement event");
+#else
+        QFETCH(QStringList, before);
+        QFETCH(QString, command);
+        QFETCH(QStringList, expected);
+        QVERIFY(showWithFocus(Form1, ui().Edit1));
+        for (const QString& name : before)
+            QTest::mouseClick(Form1->findChild<QPushButton*>(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        recorded.clear();
+        if (command == u"Return" || command == u"4") {
+            ui().Edit1->setFocus(Qt::OtherFocusReason);
+            if (command == u"4")
+                QTest::keyClicks(ui().Edit1, command);
+            else
+                QTest::keyClick(ui().Edit1, Qt::Key_Return);
+            QCOMPARE(ui().Edit1->text(), command == u"4" ? QStringLiteral("34") : QStringLiteral("5"));
+        } else {
+            auto* button = Form1->findChild<QPushButton*>(command);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), button);
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(announcements(), expected);
+#endif
     }
 
     void every_control_has_a_name_that_says_what_it_is_data()

@@ -6,8 +6,8 @@ accessibility bus told that a screen reader runs, as under Orca (window_system.p
 on the bus as Orca does and types through xdotool. Checked, in Russian and in English:
   - every control of the shown windows (main, quadratic equation, guide) has a name with a letter or a
     digit, or a description that says what it does; the sign button and the operators by name;
-  - Tab into each coefficient field of the quadratic window: the field is announced as focused before
-    any caret or selection event of it, and its selection follows;
+  - Tab into each coefficient field of the quadratic window: the field is announced as focused once,
+    before any caret or selection event of it, and its selection follows;
   - F1 announces the guide.
 Every wait is for an event, with a generous time limit; nothing is read by sleeping.
 
@@ -149,7 +149,15 @@ def run(session, reader, listener, language):
                                             and listener.events[index][0] == "object:text-selection-changed"), None),
                               "selection of '%s' after its focus" % field)
         session.input.key("F1")
-        listener.wait_for(lambda: listener.focused_index(texts["guide"]), "guide announced after F1")
+        if listener.wait_for(lambda: listener.focused_index(texts["guide"]), "guide announced after F1") is None:
+            return
+        # The bus delivers in order: every event of the Tabs is in by now. One focus change, one focus
+        # event: a second one for the same field (Orca takes the first as obsolete) is a fault.
+        for name in [texts["solve"]] + texts["fields"]:
+            announced = [event for event in listener.events
+                         if event[0] == "object:state-changed:focused" and event[1] == 1 and event[3] == name]
+            if len(announced) != 1:
+                fail("%s: '%s' announced as focused %d times for one focus change" % (language, name, len(announced)))
     except Failure as failure:  # the program ended
         fail(f"{language}: {failure}")
     finally:
