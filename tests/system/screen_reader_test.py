@@ -123,9 +123,21 @@ def run(session, reader, listener, language):
     del listener.events[:]
     session.start_program(dict(LANGUAGE=language, LANG="C.UTF-8"))
     try:
-        # The main window comes up with the display focused and announced.
-        if listener.wait_for(lambda: listener.focused_index(texts["display"]), "display announced at start") is None:
-            return
+        # The main window comes up with the display focused and announced. Qt's bridge sends an event only
+        # once it has learnt from the bus's registry that someone listens for it, and asks for that as it
+        # starts; when the answer comes after the first focus, that one focus event is never sent (seen
+        # about once in three to ten starts, on Qt 6.4 and 6.8 alike, as no event at all). Then the display
+        # must still be the focused control, as a screen reader finds it when it asks.
+        try:
+            session.wait_for("display announced at start", lambda: listener.focused_index(texts["display"]) is not None,
+                             deadline=10.0)
+        except Failure:
+            if listener.wait_for(lambda: 0 if reader.application() else None, "program on the bus") is None:
+                return
+            if listener.wait_for(lambda: 0 if reader.focused_on_display() else None, "display focused at start") is None:
+                return
+            print("%s: no focus event at start (the bus's registry answered Qt late); the display is focused"
+                  % language)
         if listener.wait_for(lambda: 0 if reader.application() else None, "program on the bus") is None:
             return
         session.input.key("F3")
