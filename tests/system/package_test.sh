@@ -123,9 +123,12 @@ grep -q -- '--version' <<<"$help" || { echo "FAIL: lorven --help lists no --vers
 [ "$(man -w lorven)" = /usr/share/man/man1/lorven.1.gz ] || { echo "FAIL: man -w lorven: $(man -w lorven)"; exit 1; }
 [ "$(man -L ru -w lorven)" = /usr/share/man/ru/man1/lorven.1.gz ] \
     || { echo "FAIL: man -L ru -w lorven: $(man -L ru -w lorven)"; exit 1; }
-page=$(MANWIDTH=80 man -P cat lorven 2>&1)
+# The pages found are formatted from the installed files themselves (man -l): man-db may keep a formatted
+# copy of an earlier install of this package, newer than the installed page (whose date is the
+# changelog's), and show that instead.
+page=$(MANWIDTH=80 man -P cat -l /usr/share/man/man1/lorven.1.gz 2>&1)
 grep -q 'desktop calculator' <<<"$page" || { echo "FAIL: man lorven shows:"; echo "$page"; exit 1; }
-page=$(LANG=C.UTF-8 MANWIDTH=80 man -L ru -P cat lorven 2>&1)
+page=$(LANG=C.UTF-8 MANWIDTH=80 man -P cat -l /usr/share/man/ru/man1/lorven.1.gz 2>&1)
 grep -q 'настольный калькулятор' <<<"$page" || { echo "FAIL: man -L ru lorven shows:"; echo "$page"; exit 1; }
 echo "lorven --version: $answer; man -w lorven: $(man -w lorven)"
 
