@@ -6,7 +6,7 @@
 // the main window the three windows its menu shows, and the quadratic equation window the main display
 // (the main window's own field) and the main window to bring to the front.
 
-#include "shell/DeferredCues.h"
+#include "cues/DeferredCues.h"
 
 #include <QObject>
 

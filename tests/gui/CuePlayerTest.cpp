@@ -5,11 +5,11 @@
 // sound server: what reaches the server is counted by the sound tests (cue_server_test.sh,
 // cue_playback_test.sh) on a private PulseAudio server.
 
-#include "shell/CuePlayer.h"
+#include "cues/CuePlayer.h"
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
-#include "shell/CueWave.h"
-#include "shell/DeferredCues.h"
+#include "cues/CueWave.h"
+#include "cues/DeferredCues.h"
 #include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 

@@ -11,7 +11,7 @@
 // any more.
 // Exit status: 0 done, 2 bad arguments or missing cue files, 3 the player never went quiet.
 
-#include "shell/CuePlayer.h"
+#include "cues/CuePlayer.h"
 
 #include <QApplication>
 #include <QDir>

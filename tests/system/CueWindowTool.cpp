@@ -17,7 +17,7 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
-#include "shell/CuePlayer.h"
+#include "cues/CuePlayer.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/DeferredCues.h"
+#include "cues/DeferredCues.h"
 
 #include <QApplication>
 #include <QDir>

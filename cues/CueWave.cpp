@@ -1,4 +1,4 @@
-#include "shell/CueWave.h"
+#include "cues/CueWave.h"
 
 #include <sndfile.h>
 

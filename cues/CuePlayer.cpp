@@ -19,9 +19,9 @@
 // decoded plays the sound theme's "bell" instead. Nothing is ever reported: with no server, no output
 // device or no sound theme the cues stay silent.
 
-#include "shell/CuePlayer.h"
+#include "cues/CuePlayer.h"
 
-#include "shell/CueWave.h"
+#include "cues/CueWave.h"
 
 #include <canberra.h>
 

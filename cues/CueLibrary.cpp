@@ -2,7 +2,7 @@
 // first frame is out: libcanberra and the libraries it brings (Vorbis, Ogg, TDB, ltdl) are not needed
 // for that frame. Returns a cue player for the cue files in cueDirectory, already connecting to the
 // sound server on its own thread, or null when it cannot be made.
-#include "shell/CuePlayer.h"
+#include "cues/CuePlayer.h"
 
 #include <exception>
 
