@@ -4,7 +4,7 @@
 #include "core/NumberText.h"
 #include "shell/Accessibility.h"
 #include "shell/FontStandIn.h"
-#include "shell/StartupTrace.h"
+#include "app/StartupTrace.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

@@ -2,7 +2,7 @@
 #include "app/Project1.h"
 #include "app/Translations.h"
 #include "shell/BusAddressWarning.h"
-#include "shell/StartupTrace.h"
+#include "app/StartupTrace.h"
 #include "shell/TextInputLeaveWarning.h"
 
 #include <QApplication>

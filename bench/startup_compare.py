@@ -23,7 +23,7 @@ the map, which Qt's windows do not ask for, would show its map here.)
 
 Phases: a program started with LORVEN_STARTUP_TRACE_FD naming a pipe writes a line per phase of its
 start-up, the phase's name, the monotonic clock (the clock of the figures above) and the processor time
-its main thread has used (shell/StartupTrace.h: this calculator and the floor); the table gives each
+its main thread has used (app/StartupTrace.h: this calculator and the floor); the table gives each
 phase's median time after the start and the processor time spent in it, beside the map and the first
 frame. The processor times are steadier than the clock on a busy machine.
 

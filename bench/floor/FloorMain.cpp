@@ -2,7 +2,7 @@
 // is on the screen. A bare main window with a menu bar of 25 actions, a line edit and 20 buttons; no
 // style sheet, no icon, no sound, no resources. No calculator built on Qt Widgets can start faster or
 // in less memory than this, so the comparison gives every program's figures as a multiple of it.
-#include "shell/StartupTrace.h"
+#include "app/StartupTrace.h"
 
 #include <QApplication>
 #include <QLineEdit>
