@@ -2,7 +2,7 @@
 
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
-#include "shell/Accessibility.h"
+#include "platform/Accessibility.h"
 #include "shell/FontStandIn.h"
 #include "app/StartupTrace.h"
 #include "windows/Unit2.h"

@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Project1.h"
 #include "app/Translations.h"
-#include "shell/BusAddressWarning.h"
+#include "platform/BusAddressWarning.h"
 #include "app/StartupTrace.h"
-#include "shell/TextInputLeaveWarning.h"
+#include "platform/TextInputLeaveWarning.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "calculator/Unit1.h"
 
 #include "core/NumberText.h"
-#include "shell/Accessibility.h"
+#include "platform/Accessibility.h"
 #include "ui_Unit1.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "shell/Activation.h"
 #include "shell/ClosingKeys.h"
-#include "shell/HideAfterFrame.h"
+#include "platform/HideAfterFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -18,7 +18,7 @@
 //                                        points is 11 pixels high on every screen, scaled as the window is;
 //   font families:                      drawn in their stand-in where one is set (FontStandIn.h).
 
-#include "shell/HideAfterFrame.h"
+#include "platform/HideAfterFrame.h"
 
 #include <QChar>
 #include <QColor>

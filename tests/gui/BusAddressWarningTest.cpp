@@ -3,7 +3,7 @@
 // that warning and passes every other message on, to whichever handler was installed before it,
 // unchanged. The real warning, on Qt 6.11, is covered by the compositor tests' check that nothing was
 // printed.
-#include "shell/BusAddressWarning.h"
+#include "platform/BusAddressWarning.h"
 #include "tests/support/DataRow.h"
 
 #include <QLoggingCategory>

@@ -3,7 +3,7 @@
 // passes every other message on, to whichever handler was installed before it, unchanged. The real
 // warning, on mutter 48 with Qt 6.8, is covered by compositor_test_mutter's check that nothing was
 // printed.
-#include "shell/TextInputLeaveWarning.h"
+#include "platform/TextInputLeaveWarning.h"
 #include "tests/support/DataRow.h"
 
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "shell/HideAfterFrame.h"
+#include "platform/HideAfterFrame.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "shell/BusAddressWarning.h"
+#include "platform/BusAddressWarning.h"
 
 #include <QLatin1StringView>
 #include <QMessageLogContext>

@@ -1,4 +1,4 @@
-#include "shell/TextInputLeaveWarning.h"
+#include "platform/TextInputLeaveWarning.h"
 
 #include <QLatin1StringView>
 #include <QMessageLogContext>

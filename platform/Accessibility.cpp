@@ -1,4 +1,4 @@
-#include "shell/Accessibility.h"
+#include "platform/Accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
