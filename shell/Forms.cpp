@@ -1,6 +1,6 @@
 #include "shell/Forms.h"
 
-#include "shell/Activation.h"
+#include "errorbox/Activation.h"
 #include "shell/FontStandIn.h"
 #include "shell/Guard.h"
 

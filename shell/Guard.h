@@ -4,7 +4,7 @@
 // call other handlers call them directly, so a fault ends them all and is reported once.
 
 #include "core/Faults.h"
-#include "shell/ErrorBox.h"
+#include "errorbox/ErrorBox.h"
 
 #include <exception>
 #include <utility>

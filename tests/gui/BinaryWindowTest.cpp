@@ -5,7 +5,7 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
-#include "shell/ErrorBox.h"
+#include "errorbox/ErrorBox.h"
 #include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit3.h"

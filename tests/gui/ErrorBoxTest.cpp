@@ -6,7 +6,7 @@
 #include "calculator/Unit1.h"
 #include "core/Faults.h"
 #include "core/NumberText.h"
-#include "shell/ErrorBox.h"
+#include "errorbox/ErrorBox.h"
 #include "shell/Forms.h"
 #include "shell/Guard.h"
 #include "tests/support/DataRow.h"

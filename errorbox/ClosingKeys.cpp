@@ -1,4 +1,4 @@
-#include "shell/ClosingKeys.h"
+#include "errorbox/ClosingKeys.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "shell/Activation.h"
+#include "errorbox/Activation.h"
 
 #include <QApplication>
 #include <QGuiApplication>

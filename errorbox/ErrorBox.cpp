@@ -1,7 +1,7 @@
-#include "shell/ErrorBox.h"
+#include "errorbox/ErrorBox.h"
 
-#include "shell/Activation.h"
-#include "shell/ClosingKeys.h"
+#include "errorbox/Activation.h"
+#include "errorbox/ClosingKeys.h"
 #include "platform/HideAfterFrame.h"
 
 #include <QAbstractButton>
