@@ -3,7 +3,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "platform/Accessibility.h"
-#include "shell/FontStandIn.h"
+#include "forms/FontStandIn.h"
 #include "app/StartupTrace.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

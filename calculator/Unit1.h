@@ -3,8 +3,8 @@
 // menu shows come from the start-up, which alone knows all the windows.
 
 #include "core/Calculator.h"
-#include "shell/Forms.h"
-#include "shell/LineEditField.h"
+#include "forms/Forms.h"
+#include "forms/LineEditField.h"
 
 #include <functional>
 #include <memory>

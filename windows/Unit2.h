@@ -1,7 +1,7 @@
 #pragma once
 // The help window: the user's guide in a read-only text view; Esc closes it.
 
-#include "shell/Forms.h"
+#include "forms/Forms.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "core/BinaryConversion.h"
 #include "ui_Unit3.h"
-#include "windows/LabelSizing.h"
+#include "forms/LabelSizing.h"
 
 namespace lorven {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The decimal-to-binary window: a whole number in, its binary digits out, in the window's own fields.
 
-#include "shell/Forms.h"
+#include "forms/Forms.h"
 
 #include <memory>
 

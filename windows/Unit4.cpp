@@ -3,7 +3,7 @@
 #include "core/NumberText.h"
 #include "core/QuadraticEquation.h"
 #include "ui_Unit4.h"
-#include "windows/LabelSizing.h"
+#include "forms/LabelSizing.h"
 
 #include <string>
 #include <vector>

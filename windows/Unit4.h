@@ -4,7 +4,7 @@
 // the windows.
 
 #include "core/TextField.h"
-#include "shell/Forms.h"
+#include "forms/Forms.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // made); fonts that name another family, or none, are left as they are; once the writer ends, nothing
 // is rewritten any more. That the real windows' fonts name the installed stand-in and that it draws
 // every caption is checked by the window tests.
-#include "shell/FontStandIn.h"
+#include "forms/FontStandIn.h"
 
 #include <QFontDatabase>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
-#include "shell/FontStandIn.h"
+#include "forms/FontStandIn.h"
 #include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"

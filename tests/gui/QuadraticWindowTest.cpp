@@ -6,7 +6,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "errorbox/ErrorBox.h"
-#include "shell/FontStandIn.h"
+#include "forms/FontStandIn.h"
 #include "tests/support/DataRow.h"
 #include "ui_Unit1.h"
 #include "ui_Unit4.h"

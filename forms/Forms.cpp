@@ -1,8 +1,8 @@
-#include "shell/Forms.h"
+#include "forms/Forms.h"
 
 #include "errorbox/Activation.h"
-#include "shell/FontStandIn.h"
-#include "shell/Guard.h"
+#include "forms/FontStandIn.h"
+#include "forms/Guard.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/FontStandIn.h"
+#include "forms/FontStandIn.h"
 
 #include <QChildEvent>
 #include <QEvent>
