@@ -1,10 +1,10 @@
 #include "app/Project1.h"
 
+#include "app/StartupTrace.h"
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
-#include "platform/Accessibility.h"
 #include "forms/FontStandIn.h"
-#include "app/StartupTrace.h"
+#include "platform/Accessibility.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

@@ -1,8 +1,8 @@
 #include "windows/Unit3.h"
 
 #include "core/BinaryConversion.h"
-#include "ui_Unit3.h"
 #include "forms/LabelSizing.h"
+#include "ui_Unit3.h"
 
 namespace lorven {
 

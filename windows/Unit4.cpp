@@ -2,8 +2,8 @@
 
 #include "core/NumberText.h"
 #include "core/QuadraticEquation.h"
-#include "ui_Unit4.h"
 #include "forms/LabelSizing.h"
+#include "ui_Unit4.h"
 
 #include <string>
 #include <vector>
