@@ -1,5 +1,7 @@
 #include "errorbox/Activation.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -44,9 +46,24 @@ void rememberRequest(QWidget* window)
 // Needed on Qt 6.8: not shown. Measured 2026-12-17, Qt 6.8.2 (Debian 13) on sway 1.10 headless, load 5
 // to 11 on 2 cores: without it compositor_test_wayland passed 6 runs of 6, the quick OK safe in 25 of 25
 // tries each, no crash. Kept for all versions (the plugin's code of 6.8 has the same unchecked read).
+//
+// Which window systems: Wayland only. X11's request goes to the window manager, and the offscreen
+// platform (the window tests) activates the window it is asked for within Qt, without reading the focus
+// window's native handle; there, and on any other platform, the program asks whatever the focus window.
+bool focusWindowMayBeAClosedBox(WindowSystem system)
+{
+    switch (system) {
+    case WindowSystem::Wayland: return true;
+    case WindowSystem::X11:
+    case WindowSystem::Offscreen:
+    case WindowSystem::Other: return false;
+    }
+    return false;
+}
+
 bool canAskWithFocusWindow()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!focusWindowMayBeAClosedBox(windowSystem()))
         return true;
     const QWindow* focus = QGuiApplication::focusWindow();
     return focus != nullptr && focus->handle() != nullptr && focus->isVisible();
@@ -70,7 +87,23 @@ bool canAskWithFocusWindow()
 // 5 to 9 on 2 cores: without it compositor_test_xcb passed every case in 6 runs of 8, 25 of 25 tries
 // each, no key lost; the other 2 runs failed before any box opened (the focus never reached the main
 // window at start), as did 3 of 6 runs with it. Kept for all versions.
-bool windowManagerReturnsFocus() { return QGuiApplication::platformName().startsWith(QLatin1String("xcb")); }
+//
+// Which window systems: X11 only. On Wayland the compositor gives the box's owner the keyboard back but
+// Qt may not follow (ErrorBox.cpp), so the program asks. The offscreen platform, where the window tests
+// run, takes the asking path too: it has no window manager, makes a window Qt's focus window when the
+// window is shown or asked to be activated, and hands the focus to no one when a window hides, so
+// without the program's request the box's owner would stay inactive after the box. The window tests
+// thus run the path that Wayland users get. Any other platform asks as well.
+bool windowManagerReturnsFocus(WindowSystem system)
+{
+    switch (system) {
+    case WindowSystem::X11: return true;
+    case WindowSystem::Wayland:
+    case WindowSystem::Offscreen:
+    case WindowSystem::Other: return false;
+    }
+    return false;
+}
 
 bool requestActivation(QWidget* widget)
 {

@@ -6,13 +6,16 @@
 // may refuse, which is harmless. Without a live focus window there is nothing to ask with, and the
 // compositor itself gives the focus back when a box closes.
 
+#include "platform/WindowSystem.h"
+
 class QWidget;
 
 namespace lorven {
 
 // Whether the window manager gives the focus back to a box's owner when the box closes, and keeps it
-// with an application-modal box itself (X11); elsewhere the program asks for it.
-bool windowManagerReturnsFocus();
+// with an application-modal box itself: on X11 only; on Wayland, offscreen and elsewhere the program
+// asks for it (Activation.cpp says why offscreen asks).
+bool windowManagerReturnsFocus(WindowSystem system);
 
 // Asks for the window of widget to be activated; returns at once, with whether it asked (on Wayland
 // there may be nothing to ask with).

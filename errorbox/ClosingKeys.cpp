@@ -32,6 +32,9 @@ bool isClosingKey(int key) { return std::find(closingKeys.begin(), closingKeys.e
 // main window"), compositor_test_wayland's Enter or Esc right behind a click on the main window.
 // Needed on Qt 6.8: yes. Without it the three rows "into the main window" fail on Qt 6.8.2 (offscreen,
 // the box stays open): Qt 6.8 drops keys to a blocked window as 6.4 does.
+// Which window systems: every one. Only a Wayland compositor was seen leaving the keyboard there, but a
+// key that reaches a blocked window closes the box wherever it came from, and the offscreen window tests
+// send such keys themselves.
 //
 // How: Qt tries the shortcuts before it drops a key to a blocked window, and the box's own shortcuts
 // are not blocked. Such a key goes to the box as if typed there, on the next turn of the event loop,

@@ -3,6 +3,7 @@
 #include "errorbox/Activation.h"
 #include "errorbox/ClosingKeys.h"
 #include "platform/HideAfterFrame.h"
+#include "platform/WindowSystem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -216,9 +217,24 @@ private:
 // keeps its fixed size. Without it the mutter check (tests/system/compositor_test.py on mutter, "placed at once")
 // counts 0 of 100 boxes placed at once (each waits at the corner for that frame); Qt 6.8 sends the right
 // size itself.
+//
+// Which window systems: Wayland only, where the compositor places the box by the size the plugin tells
+// it. An X11 window manager reads the frame from the window itself, and the offscreen platform (the window
+// tests) places nothing: there, and on any other platform, the box shows as it is.
+bool sizeHintsLeaveOutTheFrame(WindowSystem system)
+{
+    switch (system) {
+    case WindowSystem::Wayland: return true;
+    case WindowSystem::X11:
+    case WindowSystem::Offscreen:
+    case WindowSystem::Other: return false;
+    }
+    return false;
+}
+
 void showWithTheFrameInTheBoxSize(QWidget& box)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!sizeHintsLeaveOutTheFrame(windowSystem()))
         return;
     box.show();
     QWindow* window = box.windowHandle();
@@ -237,11 +253,12 @@ void showErrorBox(const QString& text)
     // (the quadratic window brings the main window to the front before it computes).
     QPointer<QWidget> activeWindow = windowToBeActive();
     QPointer<QWidget> focused = activeWindow ? activeWindow->focusWidget() : nullptr;
-    // On X11 the window manager and Qt keep the focus with the box, and give it back when the box closes.
-    const bool x11 = windowManagerReturnsFocus();
+    // On X11 the window manager and Qt keep the focus with the box, and give it back when the box closes;
+    // on Wayland, offscreen and elsewhere the program asks (windowManagerReturnsFocus in Activation.cpp).
+    const bool windowManagerKeepsFocus = windowManagerReturnsFocus(windowSystem());
 
     {
-        ErrorMessageBox box(applicationTitle(), shownText(text), activeWindow, !x11);
+        ErrorMessageBox box(applicationTitle(), shownText(text), activeWindow, !windowManagerKeepsFocus);
         box.setObjectName(QStringLiteral("ErrorBox"));
         box.setTextFormat(Qt::PlainText); // a quoted text is shown as typed, never as markup
         box.setWindowModality(Qt::ApplicationModal);
@@ -265,7 +282,7 @@ void showErrorBox(const QString& text)
                 new FocusReturn(activeWindow, focused);
             // An X11 window manager gives the focus back to the box's parent itself; asking as well made
             // Qt lose track of the active window now and then (the keys then went nowhere).
-            if (!x11)
+            if (!windowManagerKeepsFocus)
                 requestActivation(activeWindow);
         }
     }

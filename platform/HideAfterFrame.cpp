@@ -1,8 +1,8 @@
 #include "platform/HideAfterFrame.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QEvent>
-#include <QGuiApplication>
-#include <QLatin1StringView>
 #include <QWidget>
 #include <QWindow>
 
@@ -36,7 +36,19 @@ namespace lorven {
 
 namespace {
 
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")); }
+// Whether a hide can race the answer to the window's last frame: on Wayland only, where the compositor
+// answers each frame. X11 and the offscreen platform (the window tests) have no frame callbacks; there,
+// and on any other platform, a window hides at once.
+bool hideRacesTheFrameAnswer(WindowSystem system)
+{
+    switch (system) {
+    case WindowSystem::Wayland: return true;
+    case WindowSystem::X11:
+    case WindowSystem::Offscreen:
+    case WindowSystem::Other: return false;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -52,7 +64,7 @@ bool HideAfterFrame::hideLater()
     if (watched_)
         return true;
     QWindow* window = window_.windowHandle();
-    if (!onWayland() || window == nullptr || !window_.isVisible() || !window->isExposed())
+    if (!hideRacesTheFrameAnswer(windowSystem()) || window == nullptr || !window_.isVisible() || !window->isExposed())
         return false;
     watched_ = window;
     window->installEventFilter(this);
