@@ -1,9 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/Project1.h"
-#include "app/Translations.h"
-#include "platform/BusAddressWarning.h"
 #include "app/StartupTrace.h"
-#include "platform/TextInputLeaveWarning.h"
+#include "app/Translations.h"
+#include "platform/DroppedWarnings.h"
 
 #include <QApplication>
 
@@ -15,8 +14,7 @@ int main(int argc, char* argv[])
     // One heap for every thread: besides the main thread, only Qt's event reader and the cue player's
     // threads allocate, a little, and a heap of their own each would keep some 100 KB more resident.
     mallopt(M_ARENA_MAX, 1);
-    lorven::quietTextInputLeaveWarning();
-    lorven::quietBusAddressWarning();
+    lorven::dropQtWarnings();
     if (const std::optional<int> status = lorven::handleCommandLine(argc, argv))
         return *status;
     QApplication application(argc, argv);
