@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The error box's cases on sway over and over with both cores busy, counting the runs in which the
 program aborted (Qt 6.4's Wayland plugin aborted now and then when a window was hidden just after it drew
-itself: shell/HideAfterFrame.cpp).
+itself: platform/HideAfterFrame.cpp).
 
     box_loop.py --program LORVEN --input VIRTUAL_INPUT [--runs N] [--repeat N] [--minutes M]
 
