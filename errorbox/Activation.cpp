@@ -50,16 +50,7 @@ void rememberRequest(QWidget* window)
 // Which window systems: Wayland only. X11's request goes to the window manager, and the offscreen
 // platform (the window tests) activates the window it is asked for within Qt, without reading the focus
 // window's native handle; there, and on any other platform, the program asks whatever the focus window.
-bool focusWindowMayBeAClosedBox(WindowSystem system)
-{
-    switch (system) {
-    case WindowSystem::Wayland: return true;
-    case WindowSystem::X11:
-    case WindowSystem::Offscreen:
-    case WindowSystem::Other: return false;
-    }
-    return false;
-}
+bool focusWindowMayBeAClosedBox(WindowSystem system) { return system == WindowSystem::Wayland; }
 
 bool canAskWithFocusWindow()
 {
@@ -90,20 +81,11 @@ bool canAskWithFocusWindow()
 //
 // Which window systems: X11 only. On Wayland the compositor gives the box's owner the keyboard back but
 // Qt may not follow (ErrorBox.cpp), so the program asks. The offscreen platform, where the window tests
-// run, takes the asking path too: it has no window manager, makes a window Qt's focus window when the
-// window is shown or asked to be activated, and hands the focus to no one when a window hides, so
-// without the program's request the box's owner would stay inactive after the box. The window tests
-// thus run the path that Wayland users get. Any other platform asks as well.
-bool windowManagerReturnsFocus(WindowSystem system)
-{
-    switch (system) {
-    case WindowSystem::X11: return true;
-    case WindowSystem::Wayland:
-    case WindowSystem::Offscreen:
-    case WindowSystem::Other: return false;
-    }
-    return false;
-}
+// run, takes the asking path too: it has no window manager to hand anything back, and makes a window
+// Qt's focus window only when the window is shown or asked to be activated (Qt's QOffscreenWindow), so
+// the program's request is what brings the box's owner back. The window tests thus run the path that
+// Wayland users get. Any other platform asks as well.
+bool windowManagerReturnsFocus(WindowSystem system) { return system == WindowSystem::X11; }
 
 bool requestActivation(QWidget* widget)
 {

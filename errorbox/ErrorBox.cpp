@@ -221,16 +221,7 @@ private:
 // Which window systems: Wayland only, where the compositor places the box by the size the plugin tells
 // it. An X11 window manager reads the frame from the window itself, and the offscreen platform (the window
 // tests) places nothing: there, and on any other platform, the box shows as it is.
-bool sizeHintsLeaveOutTheFrame(WindowSystem system)
-{
-    switch (system) {
-    case WindowSystem::Wayland: return true;
-    case WindowSystem::X11:
-    case WindowSystem::Offscreen:
-    case WindowSystem::Other: return false;
-    }
-    return false;
-}
+bool sizeHintsLeaveOutTheFrame(WindowSystem system) { return system == WindowSystem::Wayland; }
 
 void showWithTheFrameInTheBoxSize(QWidget& box)
 {

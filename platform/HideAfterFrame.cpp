@@ -39,16 +39,7 @@ namespace {
 // Whether a hide can race the answer to the window's last frame: on Wayland only, where the compositor
 // answers each frame. X11 and the offscreen platform (the window tests) have no frame callbacks; there,
 // and on any other platform, a window hides at once.
-bool hideRacesTheFrameAnswer(WindowSystem system)
-{
-    switch (system) {
-    case WindowSystem::Wayland: return true;
-    case WindowSystem::X11:
-    case WindowSystem::Offscreen:
-    case WindowSystem::Other: return false;
-    }
-    return false;
-}
+bool hideRacesTheFrameAnswer(WindowSystem system) { return system == WindowSystem::Wayland; }
 
 } // namespace
 
