@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <array>
+#include <string>
 
 namespace lorven {
 
@@ -174,7 +175,8 @@ void Project1::makeAuxiliaryForms()
     form2_ = std::make_unique<TForm2>();
     Form2 = form2_.get();
     startupMark("Form2-made");
-    form4_ = std::make_unique<TForm4>(form1_->displayField(), *form1_);
+    TForm1* main = form1_.get();
+    form4_ = std::make_unique<TForm4>([main](const std::string& text) { main->showInDisplay(text); }, *form1_);
     Form4 = form4_.get();
     form1_->setShownForms({.help = form2_.get(), .binary = form3_.get(), .quadratic = form4_.get()});
     startupMark("Form4-made");

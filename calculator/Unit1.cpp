@@ -182,7 +182,7 @@ constexpr KeyBinding keyMap[] = {
 
 } // namespace
 
-void TForm1::FormKeyPress(QObject*, QChar& Key)
+void TForm1::FormKeyPress(QObject*, QChar Key)
 {
     // "." is the separator key of users whose separator it is: then it is read as ",".
     const char16_t key = Key == u'.' && DecimalSeparator() == "." ? u',' : Key.unicode();

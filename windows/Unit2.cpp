@@ -17,7 +17,7 @@ TForm2::~TForm2() = default;
 
 void TForm2::Button1Click(QObject*) { close(); }
 
-void TForm2::FormKeyPress(QObject*, QChar& Key)
+void TForm2::FormKeyPress(QObject*, QChar Key)
 {
     if (Key == u'\x1b')
         Button1Click(ui_->Button1);

@@ -22,7 +22,7 @@ public:
     // The hidden button's action: closes (hides) the window.
     void Button1Click(QObject* Sender);
     // Esc anywhere in the window runs Button1Click.
-    void FormKeyPress(QObject* Sender, QChar& Key);
+    void FormKeyPress(QObject* Sender, QChar Key);
 
 private:
     std::unique_ptr<Ui::TForm2> ui_;

@@ -25,7 +25,7 @@ void TForm3::Button1Click(QObject*)
     ui_->Edit2->setText(QString::fromStdString(digits));
 }
 
-void TForm3::FormKeyPress(QObject*, QChar& Key)
+void TForm3::FormKeyPress(QObject*, QChar Key)
 {
     if (Key == u'\r')
         Button1Click(ui_->Button1);

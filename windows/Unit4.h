@@ -3,10 +3,11 @@
 // the main display. The display and the main window come from the start-up, which alone knows all
 // the windows.
 
-#include "core/TextField.h"
 #include "shell/Forms.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TForm4;
@@ -17,8 +18,11 @@ namespace lorven {
 class TForm4 final : public TForm {
     Q_OBJECT
 public:
-    // display: the field the roots are written into; mainForm: the window brought to the front first.
-    TForm4(TextField& display, TForm& mainForm, QWidget* parent = nullptr);
+    // Shows a text in the main display, whole, touching no register.
+    using ShowInDisplay = std::function<void(const std::string& text)>;
+
+    // showInDisplay: where the roots are written; mainForm: the window brought to the front first.
+    TForm4(ShowInDisplay showInDisplay, TForm& mainForm, QWidget* parent = nullptr);
     ~TForm4() override;
 
     Ui::TForm4& ui() { return *ui_; }
@@ -26,11 +30,11 @@ public:
     // "Вычислить корни": brings the main window to the front, then solves and writes the display.
     void Button1Click(QObject* Sender);
     // Enter in any control of the window runs Button1Click.
-    void FormKeyPress(QObject* Sender, QChar& Key);
+    void FormKeyPress(QObject* Sender, QChar Key);
 
 private:
     std::unique_ptr<Ui::TForm4> ui_;
-    TextField& display_;
+    ShowInDisplay showInDisplay_;
     TForm& mainForm_;
 };
 
