@@ -169,7 +169,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase()
     {
-        // The test runs where a screen reader has switched accessibility on (screen_reader_session.sh):
+        // The test runs where a screen reader has switched accessibility on (window_system.py
+        // --screen-reader-session):
         // Qt's bridge to the accessibility bus turns it on once it has connected.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         // The recorder stands where the platform's bridge would: behind every handler the program installs.
