@@ -16,6 +16,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "tests/support/DataRow.h"
+#include "tests/support/InterfaceLanguages.h"
 #include "ui_Unit1.h"
 #include "ui_Unit4.h"
 #include "windows/Unit2.h"
@@ -303,8 +304,8 @@ private slots:
     void every_language_fits_where_russian_does_data()
     {
         QTest::addColumn<QString>("userLanguage");
-        for (const char* language : {"en-US", "uk-UA", "de-DE", "fr-FR", "es-ES", "pl-PL", "pt-BR"})
-            dataRow(language, QString::fromLatin1(language));
+        for (const support::InterfaceLanguage& language : support::translatedInterfaceLanguages())
+            dataRow(qPrintable(language.userLanguage), language.userLanguage);
     }
     void every_language_fits_where_russian_does()
     {

@@ -12,6 +12,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "tests/support/DataRow.h"
+#include "tests/support/InterfaceLanguages.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 #include "ui_Unit4.h"
@@ -105,10 +106,7 @@ bool hasLatin(const QString& text)
 }
 
 // The translated languages, by the name of their catalogue, with a user's language name for each.
-const QList<std::pair<QString, QString>> translatedLanguageNames{{QStringLiteral("en"), QStringLiteral("en-US")},
-    {QStringLiteral("uk"), QStringLiteral("uk-UA")}, {QStringLiteral("de"), QStringLiteral("de-DE")},
-    {QStringLiteral("fr"), QStringLiteral("fr-FR")}, {QStringLiteral("es"), QStringLiteral("es-ES")},
-    {QStringLiteral("pl"), QStringLiteral("pl-PL")}, {QStringLiteral("pt_BR"), QStringLiteral("pt-BR")}};
+const QList<support::InterfaceLanguage> translatedLanguageNames = support::translatedInterfaceLanguages();
 
 // Letters that Russian writes and Ukrainian does not: a Ukrainian text with one has Russian left in it.
 bool hasRussianOnlyLetter(const QString& text)
@@ -374,7 +372,12 @@ private slots:
 
     void the_program_has_its_translations()
     {
-        QCOMPARE(translatedLanguages(), (QStringList{"de", "en", "es", "fr", "pl", "pt_BR", "uk"}));
+        QStringList listed;
+        for (const auto& [language, userLanguage] : translatedLanguageNames)
+            listed << language;
+        listed.sort();
+        QVERIFY(listed.contains(QStringLiteral("en")));
+        QCOMPARE(translatedLanguages(), listed);
     }
 
     void the_first_language_that_is_russian_or_translated_wins_data()
