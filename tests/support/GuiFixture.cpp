@@ -63,16 +63,79 @@ QStringList BoxWatch::takeUnexpected()
     return result;
 }
 
+lorven::TForm* programWindow(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            if (auto* form = qobject_cast<lorven::TForm*>(window))
+                return form;
+    return nullptr;
+}
+
+lorven::TForm* mainWindow() { return programWindow(QStringLiteral("Form1")); }
+
 QList<std::pair<QString, lorven::TForm*>> programWindows()
 {
-    return {{QStringLiteral("Form1"), lorven::Form1}, {QStringLiteral("Form2"), lorven::Form2},
-        {QStringLiteral("Form3"), lorven::Form3}, {QStringLiteral("Form4"), lorven::Form4}};
+    QList<std::pair<QString, lorven::TForm*>> windows;
+    for (const char* name : {"Form1", "Form2", "Form3", "Form4"})
+        windows.append({QString::fromLatin1(name), programWindow(QString::fromLatin1(name))});
+    return windows;
+}
+
+QObject* findControl(QWidget* window, const QString& name, const QMetaObject& kind)
+{
+    if (window == nullptr)
+        qFatal("no window to find the control %s in", qPrintable(name));
+    // The window itself by its own name, else its controls and actions.
+    QObject* found = window->objectName() == name ? window : window->findChild<QObject*>(name);
+    if (found == nullptr || !found->inherits(kind.className()))
+        qFatal("%s has no %s named %s", qPrintable(window->objectName()), kind.className(), qPrintable(name));
+    return found;
+}
+
+namespace {
+
+Qt::Key keyOpening(const QString& name)
+{
+    if (name == u"Form2")
+        return Qt::Key_F1;
+    if (name == u"Form3")
+        return Qt::Key_F5;
+    if (name == u"Form4")
+        return Qt::Key_F3;
+    qFatal("no key opens %s", qPrintable(name));
+}
+
+} // namespace
+
+lorven::TForm* openWindow(const QString& name)
+{
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (target == nullptr)
+        target = mainWindow();
+    QTest::keyClick(target, keyOpening(name));
+    lorven::TForm* window = programWindow(name);
+    if (window == nullptr || !waitActive(window)) {
+        QTest::qFail(qPrintable(name + QStringLiteral(" did not open with its key")), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return window;
+}
+
+void makeEveryWindow()
+{
+    if (programWindow(QStringLiteral("Form2")) != nullptr)
+        return;
+    if (lorven::TForm* guide = openWindow(QStringLiteral("Form2")))
+        guide->close();
+    if (!waitActive(mainWindow()))
+        QTest::qFail("the main window is not active again after the guide closed", __FILE__, __LINE__);
 }
 
 std::unique_ptr<lorven::Project1> startProgram()
 {
     auto project = std::make_unique<lorven::Project1>();
-    waitActive(lorven::Form1);
+    waitActive(mainWindow());
     return project;
 }
 

@@ -57,10 +57,35 @@ private:
     std::function<void()> whileOpen_;
 };
 
-// The program's four windows by their names, "Form1" to "Form4" (null before they are made).
+// The program's windows, found as the user meets them: among the application's top-level widgets, by
+// the names their forms give them: "Form1" the main window, "Form2" the user's guide, "Form3" decimal to
+// binary, "Form4" the quadratic equation. Null while the window is not made: the program makes the
+// other three when its menu first shows one of them.
+lorven::TForm* programWindow(const QString& name);
+// The main window ("Form1").
+lorven::TForm* mainWindow();
+
+// The program's four windows by their names, "Form1" to "Form4" (null where not made).
 QList<std::pair<QString, lorven::TForm*>> programWindows();
 
-// The program as it starts: all four windows, the main one shown and active.
+// A control of a window, found by its name in the window's form. A control that is not there (or not of
+// that kind) is a fault of the test, which ends it at once with both names rather than later on a null.
+QObject* findControl(QWidget* window, const QString& name, const QMetaObject& kind);
+template <typename Control = QWidget> Control* control(QWidget* window, const QString& name)
+{
+    return static_cast<Control*>(findControl(window, name, Control::staticMetaObject));
+}
+
+// Opens the window as the user does, with its key in the main menu (F1 the guide, F5 decimal to
+// binary, F3 the quadratic equation), pressed where the focus is; returns the window once it is the
+// active one, or null (the test failed) when it never becomes so.
+lorven::TForm* openWindow(const QString& name);
+
+// Has the program make its other three windows as the user has it make them: opens the guide with F1
+// and closes it again, so that the three are there, hidden, and the main window is active again.
+void makeEveryWindow();
+
+// The program as it starts: the main window shown and active (the other three not made yet).
 std::unique_ptr<lorven::Project1> startProgram();
 
 // The running program. Started with a separator, it holds the process-wide decimal separator at the
