@@ -38,9 +38,6 @@ public:
     // replaces the display's whole, and no register changes.
     void showInDisplay(const std::string& text) { calculator_.showText(text); }
 
-    Ui::TForm1& ui() { return *ui_; }
-    Registers& registers() { return calculator_.registers; }
-
     // The comma button shows the decimal separator that it enters.
     void updateSeparatorCaption();
 
@@ -106,7 +103,5 @@ private:
     ShownForms shownForms_;
     std::function<void()> makeShownForms_;
 };
-
-extern TForm1* Form1;
 
 } // namespace lorven

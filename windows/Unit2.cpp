@@ -4,8 +4,6 @@
 
 namespace lorven {
 
-TForm2* Form2 = nullptr;
-
 TForm2::TForm2(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2>())
 {
     ui_->setupUi(this);

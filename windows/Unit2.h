@@ -17,8 +17,6 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
-    Ui::TForm2& ui() { return *ui_; }
-
     // The hidden button's action: closes (hides) the window.
     void Button1Click(QObject* Sender);
     // Esc anywhere in the window runs Button1Click.
@@ -27,7 +25,5 @@ public:
 private:
     std::unique_ptr<Ui::TForm2> ui_;
 };
-
-extern TForm2* Form2;
 
 } // namespace lorven

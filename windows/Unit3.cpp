@@ -6,8 +6,6 @@
 
 namespace lorven {
 
-TForm3* Form3 = nullptr;
-
 TForm3::TForm3(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm3>())
 {
     ui_->setupUi(this);

@@ -11,8 +11,6 @@
 
 namespace lorven {
 
-TForm4* Form4 = nullptr;
-
 TForm4::TForm4(ShowInDisplay showInDisplay, TForm& mainForm, QWidget* parent)
     : TForm(parent), ui_(std::make_unique<Ui::TForm4>()), showInDisplay_(std::move(showInDisplay)), mainForm_(mainForm)
 {

@@ -25,8 +25,6 @@ public:
     TForm4(ShowInDisplay showInDisplay, TForm& mainForm, QWidget* parent = nullptr);
     ~TForm4() override;
 
-    Ui::TForm4& ui() { return *ui_; }
-
     // "Вычислить корни": brings the main window to the front, then solves and writes the display.
     void Button1Click(QObject* Sender);
     // Enter in any control of the window runs Button1Click.
@@ -37,7 +35,5 @@ private:
     ShowInDisplay showInDisplay_;
     TForm& mainForm_;
 };
-
-extern TForm4* Form4;
 
 } // namespace lorven

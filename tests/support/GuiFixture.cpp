@@ -2,12 +2,10 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,25 +93,28 @@ QObject* findControl(QWidget* window, const QString& name, const QMetaObject& ki
 
 namespace {
 
-Qt::Key keyOpening(const QString& name)
+// The main menu's item that shows the window.
+QAction* menuItemShowing(const QString& name)
 {
-    if (name == u"Form2")
-        return Qt::Key_F1;
-    if (name == u"Form3")
-        return Qt::Key_F5;
-    if (name == u"Form4")
-        return Qt::Key_F3;
-    qFatal("no key opens %s", qPrintable(name));
+    const char* item = name == u"Form2" ? "N21" : name == u"Form3" ? "N16" : name == u"Form4" ? "N5" : nullptr;
+    if (item == nullptr)
+        qFatal("no menu item shows %s", qPrintable(name));
+    return named<QAction>(mainWindow(), QString::fromLatin1(item));
 }
 
 } // namespace
 
 lorven::TForm* openWindow(const QString& name)
 {
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+    QWidget* target
+        = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
     if (target == nullptr)
         target = mainWindow();
-    QTest::keyClick(target, keyOpening(name));
+    QAction* item = menuItemShowing(name);
+    if (item->shortcut().isEmpty())
+        item->trigger();
+    else
+        QTest::keySequence(target, item->shortcut());
     lorven::TForm* window = programWindow(name);
     if (window == nullptr || !waitActive(window)) {
         QTest::qFail(qPrintable(name + QStringLiteral(" did not open with its key")), __FILE__, __LINE__);
@@ -130,6 +131,46 @@ void makeEveryWindow()
         guide->close();
     if (!waitActive(mainWindow()))
         QTest::qFail("the main window is not active again after the guide closed", __FILE__, __LINE__);
+}
+
+void showSeparatorInMainWindow()
+{
+    auto* main = qobject_cast<lorven::TForm1*>(mainWindow());
+    if (main == nullptr)
+        qFatal("no main window");
+    main->updateSeparatorCaption();
+}
+
+void typeIntoMainDisplay(const QString& keys)
+{
+    auto* display = named<QLineEdit>(mainWindow(), QStringLiteral("Edit1"));
+    if (!waitActive(mainWindow()))
+        QTest::qFail("the main window is not active", __FILE__, __LINE__);
+    display->setFocus(Qt::OtherFocusReason);
+    for (QChar key : keys) {
+        if (key == u'=')
+            QTest::keyClick(display, Qt::Key_Return);
+        else if (key == u'C')
+            QTest::keyClick(display, Qt::Key_Escape);
+        else
+            QTest::keyClicks(display, QString(key));
+    }
+}
+
+QString equalsOnEmptyDisplay()
+{
+    QWidget* activeBefore = QApplication::activeWindow();
+    QWidget* focusBefore = QApplication::focusWidget();
+    auto* display = named<QLineEdit>(mainWindow(), QStringLiteral("Edit1"));
+    const QString textBefore = display->text();
+    typeIntoMainDisplay(QStringLiteral("C="));
+    const QString shown = display->text();
+    display->setText(textBefore);
+    if (activeBefore != nullptr && activeBefore != mainWindow())
+        waitActive(activeBefore);
+    if (focusBefore != nullptr)
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    return shown;
 }
 
 std::unique_ptr<lorven::Project1> startProgram()
