@@ -8,6 +8,7 @@
 #include "tests/support/DataRow.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 

@@ -11,8 +11,10 @@
 #include "shell/ErrorBox.h"
 #include "tests/support/DataRow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>

@@ -121,6 +121,7 @@ private slots:
         project.start(","); // the test's own setting, whatever the machine's locale
         typeIntoMainDisplay(registersEntry);
         QCOMPARE(display(), registersShown);
+        typeIntoMainDisplay(QStringLiteral("C")); // the display empty again, the registers as they are
         QVERIFY(openWindow());
     }
     void cleanup() { endProgram(project, boxes); }
