@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <array>
+#include <string>
 
 namespace lorven {
 
@@ -139,7 +140,7 @@ private:
 
 void setProgramIcon() { QApplication::setWindowIcon(QIcon(new ProgramIconEngine)); }
 
-Project1::Project1(AuxiliaryForms auxiliaryForms)
+Project1::Project1()
 {
     prepareApplication();
     startupMark("prepared");
@@ -150,16 +151,13 @@ Project1::Project1(AuxiliaryForms auxiliaryForms)
 
     form1_ = std::make_unique<TForm1>(cues_);
     form1_->setMainForm(true);
-    Form1 = form1_.get();
     startupMark("Form1-made");
-    Form1->showForm();
+    form1_->showForm();
     startupMark("Form1-shown");
 
-    if (auxiliaryForms == AuxiliaryForms::AtStart) {
-        makeAuxiliaryForms();
-    } else {
-        form1_->setShownFormsMaker([this] { makeAuxiliaryForms(); });
-    }
+    // The other windows are made when the menu first shows one: the first frame and the memory of a
+    // calculator that is only used for sums do not wait for them.
+    form1_->setShownFormsMaker([this] { makeAuxiliaryForms(); });
 
     QTimer::singleShot(firstFrameFallbackMs, this, [this] { afterFirstFrame(); });
 }
@@ -169,25 +167,16 @@ void Project1::makeAuxiliaryForms()
     if (form2_)
         return;
     form3_ = std::make_unique<TForm3>();
-    Form3 = form3_.get();
     startupMark("Form3-made");
     form2_ = std::make_unique<TForm2>();
-    Form2 = form2_.get();
     startupMark("Form2-made");
-    form4_ = std::make_unique<TForm4>(form1_->displayField(), *form1_);
-    Form4 = form4_.get();
+    TForm1* main = form1_.get();
+    form4_ = std::make_unique<TForm4>([main](const std::string& text) { main->showInDisplay(text); }, *form1_);
     form1_->setShownForms({.help = form2_.get(), .binary = form3_.get(), .quadratic = form4_.get()});
     startupMark("Form4-made");
 }
 
-Project1::~Project1()
-{
-    qApp->removeEventFilter(this);
-    Form4 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form1 = nullptr;
-}
+Project1::~Project1() { qApp->removeEventFilter(this); }
 
 void Project1::afterFirstFrame()
 {

@@ -1,10 +1,10 @@
 #pragma once
 // The program: its settings, its cue player and its four windows, created in the order
-// Form1, Form3, Form2, Form4. Form1 is the main window and is shown at once; the other three come with
-// it or when its menu first shows one of them; the window icon and the cues wait until its first frame
-// is drawn. This is the one place that knows all four windows: it gives
-// the main window the three windows its menu shows, and the quadratic equation window the main display
-// (the main window's own field) and the main window to bring to the front.
+// Form1, Form3, Form2, Form4. Form1 is the main window and is shown at once; the other three come
+// hidden, in their first state, in that order, when its menu first shows one of them; the window icon and the cues wait
+// until its first frame is drawn. This is the one place that knows all four windows: it gives the main window the three
+// windows its menu shows, and the quadratic equation window the main display (the main window's own field) and the main
+// window to bring to the front.
 
 #include "cues/DeferredCues.h"
 
@@ -22,26 +22,20 @@ class TForm4;
 class Project1 final : public QObject {
     Q_OBJECT
 public:
-    // When the three windows besides the main one (Form3, Form2, Form4, in that order) are made: with the
-    // main window, or when its menu first shows one of them. The program makes them when first needed,
-    // which spares start-up their time and their memory until then; the windows then come as they would
-    // have been: hidden, in their first state, in the same order.
-    enum class AuxiliaryForms { AtStart, WhenFirstShown };
-
-    explicit Project1(AuxiliaryForms auxiliaryForms = AuxiliaryForms::AtStart);
+    Project1();
     ~Project1() override;
 
     // The program's cue sink, which loads the cue library after the first frame; for the tests and tools
     // that watch the player it makes in the running program.
     DeferredCues& cues() { return cues_; }
 
-    // Makes Form3, Form2 and Form4 and hands them to the main window, once.
-    void makeAuxiliaryForms();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Makes Form3, Form2 and Form4 and hands them to the main window, once.
+    void makeAuxiliaryForms();
+
     // Sets the window icon and loads the cues, once; called after the main window's first frame.
     void afterFirstFrame();
 

@@ -22,9 +22,7 @@ int main(int argc, char* argv[])
     // The translations belong to the application object: the command line's went with its own.
     lorven::installTranslations();
     lorven::startupMark("translations");
-    // The other windows are made when the menu first shows one: the first frame and the memory of a
-    // calculator that is only used for sums do not wait for them.
-    lorven::Project1 project(lorven::Project1::AuxiliaryForms::WhenFirstShown);
+    lorven::Project1 project;
     lorven::startupMark("event-loop");
     return application.exec();
 }

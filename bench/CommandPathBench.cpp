@@ -7,8 +7,9 @@
 //   build/bench/command_path_bench                  (offscreen unless QT_QPA_PLATFORM says otherwise)
 //   build/bench/command_path_bench -median 9        (Qt Test's benchmark options)
 //
-// Each iteration puts the display and the registers back where the row starts (a few assignments and a
-// setText, timed alone in the "restore only" row), then sends the key press and release to the focused
+// Each iteration puts the display back where the row starts (a setText, timed alone in the "restore
+// only" row; for "=" also the first operand and the operator key before it, as the user types them, which
+// the "operator *" row times), then sends the key press and release to the focused
 // control, as a keyboard does: the display for the key map, the application-wide shortcut for F2. The
 // second function also repaints the display at once, which the event loop would otherwise do a moment
 // later.
@@ -16,7 +17,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
+#include "tests/support/GuiFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,12 +42,13 @@ class CommandPathBench : public QObject {
 
     void restore(const Start& start)
     {
-        Registers& registers = Form1->registers();
-        registers.PendingOp = start.pendingOp;
-        registers.FirstOperand = start.firstOperand.isEmpty() ? Number() : ParseReal(start.firstOperand.toStdString());
-        registers.SecondOperand = 0;
-        registers.LastResult = 0;
-        Form1->ui().Edit1->setText(start.display);
+        QLineEdit* edit = named<QLineEdit>(mainWindow(), "Edit1");
+        if (start.pendingOp != 0) {
+            // The first operand and the operator, typed: the operator's key keeps both.
+            edit->setText(start.firstOperand);
+            QTest::keyClick(edit, start.pendingOp);
+        }
+        edit->setText(start.display);
     }
 
     void rows()
@@ -93,7 +95,7 @@ class CommandPathBench : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         const Start start{display, pendingOp, firstOperand};
-        QLineEdit* edit = Form1->ui().Edit1;
+        QLineEdit* edit = named<QLineEdit>(mainWindow(), "Edit1");
         QWidget* focused = QApplication::focusWidget();
         QCOMPARE(focused, edit);
 
@@ -115,7 +117,7 @@ private slots:
     {
         project = std::make_unique<Project1>();
         SetDecimalSeparator(","); // the rows' numbers are written with it, whatever the machine's locale
-        Form1->updateSeparatorCaption();
+        showSeparatorInMainWindow();
         // A command that faults opens the error box; answer it, so that the run fails instead of waiting.
         connect(&boxWatch, &QTimer::timeout, this, [this] {
             if (QWidget* box = QApplication::activeModalWidget()) {
@@ -124,9 +126,9 @@ private slots:
             }
         });
         boxWatch.start(10);
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }, 2000));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == mainWindow(); }, 2000));
         QTest::qWait(200); // the cues are loaded after the first frame
     }
     void cleanupTestCase() { project.reset(); }

@@ -8,8 +8,6 @@
 
 namespace lorven {
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(CueSink& cues, QWidget* parent)
     : TForm(parent), ui_(std::make_unique<Ui::TForm1>()), cues_(cues), display_(nullptr), cell1_(nullptr),
       cell2_(nullptr), cell3_(nullptr), calculator_(display_, {&cell1_, &cell2_, &cell3_}, cues)
@@ -182,7 +180,7 @@ constexpr KeyBinding keyMap[] = {
 
 } // namespace
 
-void TForm1::FormKeyPress(QObject*, QChar& Key)
+void TForm1::FormKeyPress(QObject*, QChar Key)
 {
     // "." is the separator key of users whose separator it is: then it is read as ",".
     const char16_t key = Key == u'.' && DecimalSeparator() == "." ? u',' : Key.unicode();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TForm1;
@@ -33,12 +34,9 @@ public:
     void setShownForms(const ShownForms& forms) { shownForms_ = forms; }
     void setShownFormsMaker(std::function<void()> maker) { makeShownForms_ = std::move(maker); }
 
-    // The display as a text field: the one object that writes it, for the window that writes results
-    // into it.
-    TextField& displayField() { return display_; }
-
-    Ui::TForm1& ui() { return *ui_; }
-    Registers& registers() { return calculator_.registers; }
+    // Shows another window's answer in the display, through the calculator's own command: the text
+    // replaces the display's whole, and no register changes.
+    void showInDisplay(const std::string& text) { calculator_.showText(text); }
 
     // The comma button shows the decimal separator that it enters.
     void updateSeparatorCaption();
@@ -89,7 +87,7 @@ public:
     void N16Click(QObject* Sender);
     void N21Click(QObject* Sender);
     // The key map.
-    void FormKeyPress(QObject* Sender, QChar& Key);
+    void FormKeyPress(QObject* Sender, QChar Key);
 
 private:
     std::unique_ptr<Ui::TForm1> ui_;
@@ -105,7 +103,5 @@ private:
     ShownForms shownForms_;
     std::function<void()> makeShownForms_;
 };
-
-extern TForm1* Form1;
 
 } // namespace lorven

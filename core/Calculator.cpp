@@ -57,4 +57,6 @@ void Calculator::storeMemory(int cell)
 
 void Calculator::recallMemory(int cell) { display_.setText(memory_.at(cell)->text()); }
 
+void Calculator::showText(const std::string& text) { display_.setText(text); }
+
 } // namespace lorven

@@ -8,6 +8,7 @@
 #include "core/TextField.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace lorven {
@@ -54,6 +55,11 @@ public:
     // Memory cells 0 to 2: the display text is copied in, or copied back whole.
     void storeMemory(int cell);
     void recallMemory(int cell);
+
+    // Another window's answer (the quadratic equation's roots, or the sentence that it has none):
+    // replaces the display text whole. No register changes and no cue starts; the text need not be a
+    // number, and a command that reads it then faults as for any text typed.
+    void showText(const std::string& text);
 
 private:
     TextField& display_;

@@ -1,7 +1,7 @@
 #pragma once
 // The fault kinds of the calculator. A fault is thrown where an operation fails and is
 // caught at exactly one place: the guard that stands between Qt's event dispatch and a
-// handler (see shell/Guard.h), which hands it to ReportFault. Nothing else catches.
+// handler (see forms/Guard.h), which hands it to ReportFault. Nothing else catches.
 
 #include <stdexcept>
 #include <string>

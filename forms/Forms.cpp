@@ -156,10 +156,8 @@ void TForm::applyDescribedFonts()
 void TForm::deliverCharacters(QObject* sender, const KeyPressHandler& handler, const QString& text)
 {
     guarded([&] {
-        for (QChar character : text) {
-            QChar key = character;
-            handler(sender, key);
-        }
+        for (QChar character : text)
+            handler(sender, character);
     });
 }
 

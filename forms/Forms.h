@@ -38,7 +38,8 @@ class TForm : public QMainWindow {
     Q_OBJECT
 public:
     using ClickHandler = std::function<void(QObject* Sender)>;
-    using KeyPressHandler = std::function<void(QObject* Sender, QChar& Key)>;
+    // A key press handler hears the typed character; the character goes on to the control as typed.
+    using KeyPressHandler = std::function<void(QObject* Sender, QChar Key)>;
 
     explicit TForm(QWidget* parent = nullptr);
     ~TForm() override;
@@ -63,7 +64,7 @@ public:
 
 protected:
     template <typename Form> using ClickMember = void (Form::*)(QObject*);
-    template <typename Form> using KeyPressMember = void (Form::*)(QObject*, QChar&);
+    template <typename Form> using KeyPressMember = void (Form::*)(QObject*, QChar);
 
     template <typename Form>
     static std::map<QString, ClickHandler> clickHandlers(
@@ -82,7 +83,7 @@ protected:
         std::map<QString, KeyPressHandler> handlers;
         for (const auto& [name, member] : table)
             handlers.emplace(QString::fromLatin1(name),
-                [form, member](QObject* sender, QChar& key) { (form->*member)(sender, key); });
+                [form, member](QObject* sender, QChar key) { (form->*member)(sender, key); });
         return handlers;
     }
 

@@ -10,7 +10,7 @@ namespace lorven {
 // the control sends while it takes the focus, and Qt's own focus event, which follows them, is not sent
 // again. Installed once for the application (calling it again does nothing); it only acts while an
 // accessibility client is listening.
-// Why: see shell/Accessibility.cpp.
+// Why: see platform/Accessibility.cpp.
 void installAccessibleFocusOrder();
 
 // Tells the screen reader the field's new text, once and politely, after a command wrote it: a result

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# A virtual X display for the scripts that need one (scripts/run.sh, bench/startup_compare.sh,
-# tests/gui/screen_reader_session.sh):
+# A virtual X display for the scripts that need one (scripts/run.sh, bench/startup_compare.sh; the tests
+# start theirs with tests/system/window_system.py):
 #
 #   . scripts/xvfb.sh
 #   xvfb_start [WIDTHxHEIGHTxDEPTH]     (default 1280x800x24)

@@ -4,8 +4,6 @@
 
 namespace lorven {
 
-TForm2* Form2 = nullptr;
-
 TForm2::TForm2(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm2>())
 {
     ui_->setupUi(this);
@@ -17,7 +15,7 @@ TForm2::~TForm2() = default;
 
 void TForm2::Button1Click(QObject*) { close(); }
 
-void TForm2::FormKeyPress(QObject*, QChar& Key)
+void TForm2::FormKeyPress(QObject*, QChar Key)
 {
     if (Key == u'\x1b')
         Button1Click(ui_->Button1);

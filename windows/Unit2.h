@@ -17,17 +17,13 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
-    Ui::TForm2& ui() { return *ui_; }
-
     // The hidden button's action: closes (hides) the window.
     void Button1Click(QObject* Sender);
     // Esc anywhere in the window runs Button1Click.
-    void FormKeyPress(QObject* Sender, QChar& Key);
+    void FormKeyPress(QObject* Sender, QChar Key);
 
 private:
     std::unique_ptr<Ui::TForm2> ui_;
 };
-
-extern TForm2* Form2;
 
 } // namespace lorven

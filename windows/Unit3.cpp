@@ -6,8 +6,6 @@
 
 namespace lorven {
 
-TForm3* Form3 = nullptr;
-
 TForm3::TForm3(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm3>())
 {
     ui_->setupUi(this);
@@ -25,7 +23,7 @@ void TForm3::Button1Click(QObject*)
     ui_->Edit2->setText(QString::fromStdString(digits));
 }
 
-void TForm3::FormKeyPress(QObject*, QChar& Key)
+void TForm3::FormKeyPress(QObject*, QChar Key)
 {
     if (Key == u'\r')
         Button1Click(ui_->Button1);

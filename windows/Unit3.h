@@ -17,17 +17,13 @@ public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
-    Ui::TForm3& ui() { return *ui_; }
-
     // "перевести": the binary digits of Edit1's number replace the text of Edit2.
     void Button1Click(QObject* Sender);
     // Enter in any control of the window runs Button1Click.
-    void FormKeyPress(QObject* Sender, QChar& Key);
+    void FormKeyPress(QObject* Sender, QChar Key);
 
 private:
     std::unique_ptr<Ui::TForm3> ui_;
 };
-
-extern TForm3* Form3;
 
 } // namespace lorven

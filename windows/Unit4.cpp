@@ -6,14 +6,13 @@
 #include "ui_Unit4.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lorven {
 
-TForm4* Form4 = nullptr;
-
-TForm4::TForm4(TextField& display, TForm& mainForm, QWidget* parent)
-    : TForm(parent), ui_(std::make_unique<Ui::TForm4>()), display_(display), mainForm_(mainForm)
+TForm4::TForm4(ShowInDisplay showInDisplay, TForm& mainForm, QWidget* parent)
+    : TForm(parent), ui_(std::make_unique<Ui::TForm4>()), showInDisplay_(std::move(showInDisplay)), mainForm_(mainForm)
 {
     ui_->setupUi(this);
     growAutoSizeLabels(this);
@@ -34,7 +33,7 @@ void TForm4::Button1Click(QObject*)
     // The roots as numbers are shown, separated by a space; an equation without a real root is answered
     // with a sentence in the interface language.
     if (roots.empty()) {
-        display_.setText(tr("Данное уравнение не имеет решения").toStdString());
+        showInDisplay_(tr("Данное уравнение не имеет решения").toStdString());
         return;
     }
     std::string shown;
@@ -43,10 +42,10 @@ void TForm4::Button1Click(QObject*)
             shown += ' ';
         shown += FormatReal(root);
     }
-    display_.setText(shown);
+    showInDisplay_(shown);
 }
 
-void TForm4::FormKeyPress(QObject*, QChar& Key)
+void TForm4::FormKeyPress(QObject*, QChar Key)
 {
     if (Key == u'\r')
         Button1Click(ui_->Button1);

@@ -6,7 +6,9 @@
 #include "core/TextField.h"
 #include "forms/Forms.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TForm4;
@@ -17,23 +19,22 @@ namespace lorven {
 class TForm4 final : public TForm {
     Q_OBJECT
 public:
-    // display: the field the roots are written into; mainForm: the window brought to the front first.
-    TForm4(TextField& display, TForm& mainForm, QWidget* parent = nullptr);
-    ~TForm4() override;
+    // Shows a text in the main display, whole, touching no register.
+    using ShowInDisplay = std::function<void(const std::string& text)>;
 
-    Ui::TForm4& ui() { return *ui_; }
+    // showInDisplay: where the roots are written; mainForm: the window brought to the front first.
+    TForm4(ShowInDisplay showInDisplay, TForm& mainForm, QWidget* parent = nullptr);
+    ~TForm4() override;
 
     // "Вычислить корни": brings the main window to the front, then solves and writes the display.
     void Button1Click(QObject* Sender);
     // Enter in any control of the window runs Button1Click.
-    void FormKeyPress(QObject* Sender, QChar& Key);
+    void FormKeyPress(QObject* Sender, QChar Key);
 
 private:
     std::unique_ptr<Ui::TForm4> ui_;
-    TextField& display_;
+    ShowInDisplay showInDisplay_;
     TForm& mainForm_;
 };
-
-extern TForm4* Form4;
 
 } // namespace lorven

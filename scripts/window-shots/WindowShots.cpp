@@ -8,6 +8,7 @@
 #include "app/Project1.h"
 #include "app/Translations.h"
 #include "calculator/Unit1.h"
+#include "tests/support/GuiFixture.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -28,15 +29,18 @@ int main(int argc, char* argv[])
 
     lorven::installTranslations();
     lorven::Project1 project;
-    const qreal scale = lorven::Form1->devicePixelRatioF();
+    // The other three windows, made as the user has them made (the guide opened with F1 and closed).
+    waitActive(mainWindow());
+    makeEveryWindow();
+    const qreal scale = mainWindow()->devicePixelRatioF();
     if (argc <= 2 && scale != 1.0)
         suffix = QStringLiteral("@%1x").arg(scale);
 
     const std::pair<QWidget*, const char*> windows[] = {
-        {lorven::Form1, "main-window"},
-        {lorven::Form4, "quadratic-window"},
-        {lorven::Form3, "binary-window"},
-        {lorven::Form2, "help-window"},
+        {mainWindow(), "main-window"},
+        {programWindow("Form4"), "quadratic-window"},
+        {programWindow("Form3"), "binary-window"},
+        {programWindow("Form2"), "help-window"},
     };
     int failures = 0;
     for (const auto& [window, name] : windows) {

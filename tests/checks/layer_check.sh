@@ -41,6 +41,8 @@ fi
 forbid calculator 'app/|windows/|ui_Unit[234]\.h' 'the start-up or another window'
 forbid windows 'app/|calculator/|ui_Unit1\.h' 'the start-up or the main window'
 forbid app 'ui_' "a window's generated description"
+forbid tests 'ui_' "a window's generated description (a test finds the controls by name: support/GuiFixture.h)"
+forbid bench 'ui_' "a window's generated description (a benchmark finds the controls by name)"
 
 if ((failed)); then
     exit 1

@@ -342,3 +342,40 @@ TEST_F(Evaluation, TinyResultsBecomeSubnormalOrZeroWithoutFault)
     EXPECT_EQ(desk.calculator.registers.LastResult, 0);
     EXPECT_EQ(desk.display.text(), "0");
 }
+
+// Another window's answer shown in the display replaces its text whole and leaves the registers and the
+// cues as they were; the commands then read it as any text typed.
+struct ShownAnswerRow {
+    const char* answer;
+    const char* thenEntry;
+    std::vector<std::string> shownThen; // empty: the entry faults on the answer
+};
+
+TEST_F(Evaluation, AnAnswerShownInTheDisplayTouchesNoRegisterAndNoCue)
+{
+    const std::vector<ShownAnswerRow> rows{
+        {"-2 -3", "=", {}},
+        {"Данное уравнение не имеет решения", "+", {}},
+        {"-0,5", "*2=", {"-1"}},
+        {"1,4142135623731", "+1=", {"2,4142135623731"}},
+    };
+    for (const ShownAnswerRow& row : rows) {
+        SCOPED_TRACE(row.answer);
+        Desk desk;
+        desk.run("12+3=");
+        const Registers before = desk.calculator.registers;
+        const std::vector<Cue> cuesBefore = desk.cues.played;
+        desk.display.recordWrites = true;
+        desk.calculator.showText(row.answer);
+        EXPECT_EQ(desk.display.written, std::vector<std::string>{row.answer});
+        expectRegisters(
+            desk.calculator.registers, before.PendingOp, before.FirstOperand, before.SecondOperand, before.LastResult);
+        EXPECT_EQ(desk.cues.played, cuesBefore);
+        if (row.shownThen.empty()) {
+            EXPECT_THROW(desk.run(row.thenEntry), EConvertError);
+            EXPECT_EQ(desk.display.text(), row.answer);
+        } else {
+            EXPECT_EQ(desk.run(row.thenEntry), row.shownThen);
+        }
+    }
+}

@@ -7,8 +7,6 @@
 #include "core/NumberText.h"
 #include "errorbox/ErrorBox.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
-#include "ui_Unit3.h"
 #include "windows/Unit3.h"
 
 #include <QAccessible>
@@ -27,36 +25,33 @@ class BinaryWindowTest : public QObject {
     Program project;
     BoxWatch boxes;
 
-    Ui::TForm3& ui() { return Form3->ui(); }
-
     bool openWindow()
     {
-        Form1->ui().N16->trigger();
-        return waitActive(Form3);
+        named<QAction>(mainWindow(), "N16")->trigger();
+        return waitActive(programWindow("Form3"));
     }
 
     // The part of the button below the input field's bottom row.
-    void clickButton() { QTest::mouseClick(ui().Button1, Qt::LeftButton, {}, QPoint(37, 13)); }
+    void clickButton()
+    {
+        QTest::mouseClick(named<QPushButton>(programWindow("Form3"), "Button1"), Qt::LeftButton, {}, QPoint(37, 13));
+    }
 
-    // The main window's state, which this window never touches.
+    // The main window's state, which this window never touches: the display, and the operands and the
+    // operator that "=" applies (2,5 − 5).
     void checkMainWindowUntouched()
     {
-        QCOMPARE(Form1->ui().Edit1->text(), QStringLiteral("55"));
-        const Registers& registers = Form1->registers();
-        QCOMPARE(registers.FirstOperand, 2.5);
-        QCOMPARE(registers.LastResult, -4.0);
-        QCOMPARE(registers.PendingOp, '-');
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QStringLiteral("55"));
+        QCOMPARE(equalsOnEmptyDisplay(), QStringLiteral("-2,5"));
     }
 
 private slots:
     void init()
     {
         project.start(",");
-        Form1->ui().Edit1->setText(QStringLiteral("55"));
-        Registers& registers = Form1->registers();
-        registers.FirstOperand = 2.5;
-        registers.LastResult = -4.0;
-        registers.PendingOp = '-';
+        // 1 − 5 = −4, then 2,5 as the first operand of a new subtraction, and 55 in the display.
+        typeIntoMainDisplay(QStringLiteral("1-5=C2,5-55"));
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QStringLiteral("55"));
         QVERIFY(openWindow());
     }
     void cleanup() { endProgram(project, boxes); }
@@ -72,27 +67,27 @@ private slots:
     }
     void controls_stand_where_the_form_puts_them()
     {
-        checkControlRow(ui().centralwidget); // the output field is editable too
+        checkControlRow(named<QWidget>(programWindow("Form3"), "centralwidget")); // the output field is editable too
     }
 
     void the_fields_lie_in_front_of_their_neighbours()
     {
-        QWidget* central = ui().centralwidget;
+        QWidget* central = named<QWidget>(programWindow("Form3"), "centralwidget");
         // The input field's bottom row covers the button's top row ...
-        QCOMPARE(central->childAt(350, 100), ui().Edit1);
-        QCOMPARE(central->childAt(350, 101), ui().Button1);
+        QCOMPARE(central->childAt(350, 100), named<QLineEdit>(programWindow("Form3"), "Edit1"));
+        QCOMPARE(central->childAt(350, 101), named<QPushButton>(programWindow("Form3"), "Button1"));
         // ... and the output field the bottom rows of its label.
-        QCOMPARE(central->childAt(110, 121), ui().Edit2);
-        QCOMPARE(central->childAt(110, 115), ui().Label2);
+        QCOMPARE(central->childAt(110, 121), named<QLineEdit>(programWindow("Form3"), "Edit2"));
+        QCOMPARE(central->childAt(110, 115), named<QLabel>(programWindow("Form3"), "Label2"));
         // The window's surface has the system's colour for windows (on Windows, that of button faces).
-        const QImage picture = Form3->grab().toImage();
-        QCOMPARE(picture.pixelColor(central->mapTo(Form3, QPoint(600, 400))),
+        const QImage picture = programWindow("Form3")->grab().toImage();
+        QCOMPARE(picture.pixelColor(central->mapTo(programWindow("Form3"), QPoint(600, 400))),
             QApplication::palette().color(QPalette::Window));
     }
 
     void first_activation_focuses_the_button_and_tab_walks_the_fields()
     {
-        QCOMPARE(QApplication::focusWidget(), ui().Button1);
+        QCOMPARE(QApplication::focusWidget(), named<QPushButton>(programWindow("Form3"), "Button1"));
         QStringList visited;
         for (int step = 0; step < 4; ++step) {
             visited << QApplication::focusWidget()->objectName();
@@ -124,15 +119,15 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(QString, digits);
-        type(ui().Edit2, QStringLiteral("typed by the user"));
-        type(ui().Edit1, number);
+        type(named<QLineEdit>(programWindow("Form3"), "Edit2"), QStringLiteral("typed by the user"));
+        type(named<QLineEdit>(programWindow("Form3"), "Edit1"), number);
         clickButton();
-        QCOMPARE(ui().Edit2->text(), digits); // replaced whole
-        QCOMPARE(ui().Edit1->text(), number);
-        QCOMPARE(QApplication::activeWindow(), Form3); // the window stays in front
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit2")->text(), digits); // replaced whole
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit1")->text(), number);
+        QCOMPARE(QApplication::activeWindow(), programWindow("Form3")); // the window stays in front
         // Pressed again, the same result.
         clickButton();
-        QCOMPARE(ui().Edit2->text(), digits);
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit2")->text(), digits);
         checkMainWindowUntouched();
     }
 
@@ -151,19 +146,19 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(QString, how);
-        type(ui().Edit1, QStringLiteral("5"));
+        type(named<QLineEdit>(programWindow("Form3"), "Edit1"), QStringLiteral("5"));
         clickButton();
-        QCOMPARE(ui().Edit2->text(), QStringLiteral("101"));
-        type(ui().Edit1, number);
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit2")->text(), QStringLiteral("101"));
+        type(named<QLineEdit>(programWindow("Form3"), "Edit1"), number);
         const QList<SeenBox> seen = how == "click" ? boxes.expectBoxes([this] { clickButton(); })
-                                                   : pressKeyIn(boxes, Form3, how, Qt::Key_Return);
+                                                   : pressKeyIn(boxes, programWindow("Form3"), how, Qt::Key_Return);
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'%1' is not a valid integer value.").arg(number));
         QCOMPARE(seen[0].title, applicationTitle());
-        QCOMPARE(ui().Edit2->text(), QStringLiteral("101"));
-        QCOMPARE(ui().Edit1->text(), number);
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit2")->text(), QStringLiteral("101"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit1")->text(), number);
         // This window is active again, with the focus where it was.
-        QTRY_COMPARE(QApplication::activeWindow(), Form3);
+        QTRY_COMPARE(QApplication::activeWindow(), programWindow("Form3"));
         const QString expectedFocus = how == "click" ? QStringLiteral("Button1") : how;
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), expectedFocus);
         checkMainWindowUntouched();
@@ -184,45 +179,45 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, key);
         // The input is empty: each conversion shows one box, so the boxes count the conversions.
-        const QList<SeenBox> seen = pressKeyIn(boxes, Form3, control, Qt::Key(key));
+        const QList<SeenBox> seen = pressKeyIn(boxes, programWindow("Form3"), control, Qt::Key(key));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'' is not a valid integer value."));
-        QCOMPARE(ui().Edit2->text(), QString());
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit2")->text(), QString());
     }
 
     void enter_in_the_input_writes_the_digits()
     {
-        type(ui().Edit1, QStringLiteral("-5"));
-        QCOMPARE(QApplication::activeWindow(), Form3);
-        QTest::keyClick(ui().Edit1, Qt::Key_Return);
-        QCOMPARE(ui().Edit2->text(), QStringLiteral("-101"));
-        QCOMPARE(ui().Edit1->text(), QStringLiteral("-5"));
+        type(named<QLineEdit>(programWindow("Form3"), "Edit1"), QStringLiteral("-5"));
+        QCOMPARE(QApplication::activeWindow(), programWindow("Form3"));
+        QTest::keyClick(named<QLineEdit>(programWindow("Form3"), "Edit1"), Qt::Key_Return);
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit2")->text(), QStringLiteral("-101"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit1")->text(), QStringLiteral("-5"));
     }
 
     void other_keys_only_do_their_ordinary_work_in_the_field()
     {
-        type(ui().Edit1, QStringLiteral("12"));
+        type(named<QLineEdit>(programWindow("Form3"), "Edit1"), QStringLiteral("12"));
         const QList<SeenBox> seen = boxes.expectBoxes([this] {
-            QTest::keyClick(ui().Edit1, Qt::Key_Escape);
-            QTest::keyClick(ui().Edit1, Qt::Key_Backspace);
-            QTest::keyClicks(ui().Edit1, QStringLiteral("z="));
+            QTest::keyClick(named<QLineEdit>(programWindow("Form3"), "Edit1"), Qt::Key_Escape);
+            QTest::keyClick(named<QLineEdit>(programWindow("Form3"), "Edit1"), Qt::Key_Backspace);
+            QTest::keyClicks(named<QLineEdit>(programWindow("Form3"), "Edit1"), QStringLiteral("z="));
         });
         QCOMPARE(seen.size(), 0);
-        QCOMPARE(ui().Edit1->text(), QStringLiteral("1z="));
-        QCOMPARE(ui().Edit2->text(), QString());
-        QVERIFY(Form3->isVisible());
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit1")->text(), QStringLiteral("1z="));
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit2")->text(), QString());
+        QVERIFY(programWindow("Form3")->isVisible());
         checkMainWindowUntouched();
     }
 
     void closing_hides_the_window_and_keeps_its_fields()
     {
-        type(ui().Edit1, QStringLiteral("10"));
+        type(named<QLineEdit>(programWindow("Form3"), "Edit1"), QStringLiteral("10"));
         clickButton();
-        QVERIFY(Form3->close());
-        QVERIFY(!Form3->isVisible());
+        QVERIFY(programWindow("Form3")->close());
+        QVERIFY(!programWindow("Form3")->isVisible());
         QVERIFY(openWindow());
-        QCOMPARE(ui().Edit1->text(), QStringLiteral("10"));
-        QCOMPARE(ui().Edit2->text(), QStringLiteral("1010"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit1")->text(), QStringLiteral("10"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form3"), "Edit2")->text(), QStringLiteral("1010"));
     }
 };
 

@@ -11,12 +11,13 @@
 #include "cues/CueWave.h"
 #include "cues/DeferredCues.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
+#include "tests/support/GuiFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -420,7 +421,7 @@ void CuePlayerTest::the_real_window_plays_its_cues_through_the_player()
     QVERIFY(player->hasFile(Cue::Complete));
     QVERIFY(player->hasFile(Cue::Zoomout));
     QCOMPARE(player->counts().asked, 0u);
-    QTest::keyClick(lorven::Form1->ui().Edit1, Qt::Key_Escape);
+    QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::Key_Escape);
     QCOMPARE(player->counts().asked, 1u);
     QVERIFY(player->waitIdle(10s));
 }

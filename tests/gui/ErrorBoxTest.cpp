@@ -10,11 +10,11 @@
 #include "forms/Forms.h"
 #include "forms/Guard.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
 #include "windows/Unit3.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -194,8 +194,9 @@ private slots:
     {
         Program project;
         project.start(",");
-        Form1->ui().Edit1->setText(QStringLiteral("<b>5</b>"));
-        const QList<SeenBox> seen = boxes.expectBoxes([] { QTest::mouseClick(Form1->ui().BitBtn12, Qt::LeftButton); });
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("<b>5</b>"));
+        const QList<SeenBox> seen = boxes.expectBoxes(
+            [] { QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn12"), Qt::LeftButton); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'<b>5</b>' is not a valid floating point value."));
         QCOMPARE(seen[0].textFormat, Qt::PlainText);
@@ -205,29 +206,33 @@ private slots:
     {
         Program project;
         project.start(",");
-        Ui::TForm1& ui = Form1->ui();
-        QVERIFY(waitActive(Form1));
-        QTest::mouseClick(ui.BitBtn15, Qt::LeftButton); // "/" on the empty display: the button has the focus
-        QCOMPARE(QApplication::focusWidget(), ui.BitBtn15);
-        ui.Edit1->setText(QStringLiteral("abc"));
-        const QList<SeenBox> seen = boxes.expectBoxes([&] { QTest::keyClick(ui.BitBtn15, Qt::Key_Space); },
-            [&] {
-                // A click on a digit and a typed digit while the box is open do nothing. They go
-                // through the window system, as the user's would, not straight to the widget.
-                const QPoint digit = ui.BitBtn1->mapTo(Form1, ui.BitBtn1->rect().center());
-                QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, digit);
-                QTest::keyClick(Form1->windowHandle(), Qt::Key_2);
-            });
+        QVERIFY(waitActive(mainWindow()));
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn15"),
+            Qt::LeftButton); // "/" on the empty display: the button has the focus
+        QCOMPARE(QApplication::focusWidget(), named<QPushButton>(mainWindow(), "BitBtn15"));
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("abc"));
+        const QList<SeenBox> seen
+            = boxes.expectBoxes([&] { QTest::keyClick(named<QPushButton>(mainWindow(), "BitBtn15"), Qt::Key_Space); },
+                [&] {
+                    // A click on a digit and a typed digit while the box is open do nothing. They go
+                    // through the window system, as the user's would, not straight to the widget.
+                    const QPoint digit
+                        = named<QPushButton>(mainWindow(), "BitBtn1")
+                              ->mapTo(mainWindow(), named<QPushButton>(mainWindow(), "BitBtn1")->rect().center());
+                    QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {}, digit);
+                    QTest::keyClick(mainWindow()->windowHandle(), Qt::Key_2);
+                });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'abc' is not a valid floating point value."));
-        QCOMPARE(ui.Edit1->text(), QStringLiteral("abc"));
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
-        QCOMPARE(QApplication::focusWidget(), ui.BitBtn15);
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QStringLiteral("abc"));
+        QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+        QCOMPARE(QApplication::focusWidget(), named<QPushButton>(mainWindow(), "BitBtn15"));
         // The same click once the box is closed reaches the button.
-        ui.Edit1->clear();
-        QTest::mouseClick(
-            Form1->windowHandle(), Qt::LeftButton, {}, ui.BitBtn1->mapTo(Form1, ui.BitBtn1->rect().center()));
-        QCOMPARE(ui.Edit1->text(), QStringLiteral("1"));
+        named<QLineEdit>(mainWindow(), "Edit1")->clear();
+        QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {},
+            named<QPushButton>(mainWindow(), "BitBtn1")
+                ->mapTo(mainWindow(), named<QPushButton>(mainWindow(), "BitBtn1")->rect().center()));
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QStringLiteral("1"));
     }
 
     // A Wayland compositor may give the keyboard to a window the box blocks (the user clicked it) and
@@ -258,10 +263,9 @@ private slots:
         QFETCH(bool, intoTheBox);
         Program project;
         project.start(",");
-        Ui::TForm1& ui = Form1->ui();
-        QVERIFY(waitActive(Form1));
-        ui.Edit1->setText(QStringLiteral("12"));
-        ui.Edit1->setFocus();
+        QVERIFY(waitActive(mainWindow()));
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("12"));
+        named<QLineEdit>(mainWindow(), "Edit1")->setFocus();
         int result = -1;
         QString clicked;
         bool closedByTheKey = false;
@@ -275,32 +279,33 @@ private slots:
                     }
                 });
                 // Through the window system, to the window that holds the keyboard.
-                QTest::keyClick(intoTheBox ? box->windowHandle() : Form1->windowHandle(), Qt::Key(key), modifiers);
+                QTest::keyClick(
+                    intoTheBox ? box->windowHandle() : mainWindow()->windowHandle(), Qt::Key(key), modifiers);
                 closedByTheKey = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
             });
         QCOMPARE(seen.size(), 1);
         QVERIFY2(closedByTheKey, "the box stayed open after the key");
         QCOMPARE(result, int(QMessageBox::Ok));
         QCOMPARE(clicked, seen[0].buttons.value(0));
-        QCOMPARE(ui.Edit1->text(), QStringLiteral("12")); // neither evaluated nor cleared by the key
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
-        QCOMPARE(QApplication::focusWidget(), ui.Edit1);
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(),
+            QStringLiteral("12")); // neither evaluated nor cleared by the key
+        QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+        QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(mainWindow(), "Edit1"));
         // Once the box is gone the keys are the main window's again: Esc clears the display.
-        QTest::keyClick(Form1->windowHandle(), Qt::Key_Escape);
-        QCOMPARE(ui.Edit1->text(), QString());
+        QTest::keyClick(mainWindow()->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QString());
     }
 
     void after_a_fault_in_an_auxiliary_window_that_window_is_active_again()
     {
         auto project = startProgram();
-        Form3->showForm();
-        QVERIFY(waitActive(Form3));
-        auto* field = new QLineEdit(Form3->centralWidget()); // any control of the window
+        QVERIFY(openWindow("Form3"));
+        auto* field = new QLineEdit(programWindow("Form3")->centralWidget()); // any control of the window
         field->show();
         field->setFocus();
         const QList<SeenBox> seen = boxes.expectBoxes([] { guarded([] { throw EOverflow(); }); });
         QCOMPARE(seen.size(), 1);
-        QTRY_COMPARE(QApplication::activeWindow(), Form3);
+        QTRY_COMPARE(QApplication::activeWindow(), programWindow("Form3"));
         QCOMPARE(QApplication::focusWidget(), field);
         delete field;
     }
@@ -308,23 +313,22 @@ private slots:
     void an_open_menu_and_a_half_pressed_button_let_go_before_the_box()
     {
         auto project = startProgram();
-        Ui::TForm1& ui = Form1->ui();
-        QTest::mousePress(ui.BitBtn7, Qt::LeftButton);
-        QVERIFY(ui.BitBtn7->isDown());
-        ui.N3->popup(Form1->mapToGlobal(QPoint(40, 40)));
-        QTRY_VERIFY(ui.N3->isVisible());
+        QTest::mousePress(named<QPushButton>(mainWindow(), "BitBtn7"), Qt::LeftButton);
+        QVERIFY(named<QPushButton>(mainWindow(), "BitBtn7")->isDown());
+        named<QMenu>(mainWindow(), "N3")->popup(mainWindow()->mapToGlobal(QPoint(40, 40)));
+        QTRY_VERIFY(named<QMenu>(mainWindow(), "N3")->isVisible());
         bool menuOpenInBox = true;
         bool buttonDownInBox = true;
         const QList<SeenBox> seen = boxes.expectBoxes([] { guarded([] { throw EInvalidOp(); }); },
             [&] {
-                menuOpenInBox = ui.N3->isVisible();
-                buttonDownInBox = ui.BitBtn7->isDown();
+                menuOpenInBox = named<QMenu>(mainWindow(), "N3")->isVisible();
+                buttonDownInBox = named<QPushButton>(mainWindow(), "BitBtn7")->isDown();
             });
         QCOMPARE(seen.size(), 1);
         QVERIFY(!menuOpenInBox);
         QVERIFY(!buttonDownInBox);
-        QTest::mouseRelease(ui.BitBtn7, Qt::LeftButton);
-        QCOMPARE(ui.Edit1->text(), QString()); // the let-go press is not a click
+        QTest::mouseRelease(named<QPushButton>(mainWindow(), "BitBtn7"), Qt::LeftButton);
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QString()); // the let-go press is not a click
     }
 
     void a_very_long_message_is_shown_shortened_and_the_fault_keeps_it_whole()

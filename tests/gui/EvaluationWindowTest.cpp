@@ -6,9 +6,9 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,20 +23,18 @@ class EvaluationWindowTest : public QObject {
     BoxWatch boxes;
     QByteArray savedLocale;
 
-    Ui::TForm1& ui() { return Form1->ui(); }
-    QString display() { return ui().Edit1->text(); }
+    QString display() { return named<QLineEdit>(mainWindow(), "Edit1")->text(); }
 
     // Presses the buttons named by an entry such as "12+3=": digits, "," and the operators.
     void press(const QString& entry)
     {
-        const QHash<QChar, QPushButton*> buttons{{u'1', ui().BitBtn1}, {u'2', ui().BitBtn2}, {u'3', ui().BitBtn3},
-            {u'4', ui().BitBtn4}, {u'5', ui().BitBtn5}, {u'6', ui().BitBtn6}, {u'7', ui().BitBtn7},
-            {u'8', ui().BitBtn8}, {u'9', ui().BitBtn9}, {u'0', ui().BitBtn10}, {u',', ui().BitBtn11},
-            {u'+', ui().BitBtn12}, {u'-', ui().BitBtn13}, {u'*', ui().BitBtn14}, {u'/', ui().BitBtn15},
-            {u'=', ui().BitBtn16}, {u'C', ui().BitBtn17}, {u'^', ui().BitBtn18}, {u'%', ui().BitBtn19},
-            {u'z', ui().BitBtn20}};
+        const QHash<QChar, QString> buttons{{u'1', "BitBtn1"}, {u'2', "BitBtn2"}, {u'3', "BitBtn3"}, {u'4', "BitBtn4"},
+            {u'5', "BitBtn5"}, {u'6', "BitBtn6"}, {u'7', "BitBtn7"}, {u'8', "BitBtn8"}, {u'9', "BitBtn9"},
+            {u'0', "BitBtn10"}, {u',', "BitBtn11"}, {u'+', "BitBtn12"}, {u'-', "BitBtn13"}, {u'*', "BitBtn14"},
+            {u'/', "BitBtn15"}, {u'=', "BitBtn16"}, {u'C', "BitBtn17"}, {u'^', "BitBtn18"}, {u'%', "BitBtn19"},
+            {u'z', "BitBtn20"}};
         for (QChar key : entry)
-            QTest::mouseClick(buttons.value(key), Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(mainWindow(), buttons.value(key)), Qt::LeftButton);
     }
 
     static bool localeInstalled(const char* name)
@@ -54,7 +52,7 @@ private slots:
     {
         qputenv("LC_ALL", "ru_RU.UTF-8");
         project.start(",");
-        Form1->updateSeparatorCaption();
+        showSeparatorInMainWindow();
     }
     void cleanup()
     {
@@ -98,14 +96,14 @@ private slots:
 
     void keys_compute_like_the_buttons()
     {
-        QVERIFY(waitActive(Form1));
-        QCOMPARE(QApplication::focusWidget(), ui().Edit1);
-        QTest::keyClicks(ui().Edit1, QStringLiteral("12+3"));
-        QTest::keyClick(ui().Edit1, Qt::Key_Return);
+        QVERIFY(waitActive(mainWindow()));
+        QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(mainWindow(), "Edit1"));
+        QTest::keyClicks(named<QLineEdit>(mainWindow(), "Edit1"), QStringLiteral("12+3"));
+        QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::Key_Return);
         QCOMPARE(display(), QStringLiteral("15"));
-        QTest::keyClick(ui().Edit1, Qt::Key_Escape);
-        QTest::keyClicks(ui().Edit1, QStringLiteral("10,1-10"));
-        QTest::keyClick(ui().Edit1, Qt::Key_Return);
+        QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::Key_Escape);
+        QTest::keyClicks(named<QLineEdit>(mainWindow(), "Edit1"), QStringLiteral("10,1-10"));
+        QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::Key_Return);
         QCOMPARE(display(), QStringLiteral("0,1"));
     }
 
@@ -126,9 +124,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QKeySequence, shortcut);
         QFETCH(QString, shown);
-        QVERIFY(waitActive(Form1));
-        QTest::keyClicks(ui().Edit1, typed);
-        QTest::keySequence(Form1, shortcut);
+        QVERIFY(waitActive(mainWindow()));
+        QTest::keyClicks(named<QLineEdit>(mainWindow(), "Edit1"), typed);
+        QTest::keySequence(mainWindow(), shortcut);
         QCOMPARE(display(), shown);
     }
 
@@ -149,14 +147,14 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, message);
         QFETCH(QString, displayAfter);
-        press(QStringLiteral("7+2=C")); // a last result to keep
-        const Number lastBefore = Form1->registers().LastResult;
+        // What a fault leaves in the registers, the last result among them, the calculator's own tests check
+        // (EvaluationTest: FaultsLeaveTheStateTheyFound, and the calculator fuzzer after every fault).
+        press(QStringLiteral("7+2=C"));
         const QList<SeenBox> seen = boxes.expectBoxes([&] { press(entry); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, message);
         QCOMPARE(seen[0].icon, QMessageBox::Critical);
         QCOMPARE(display(), displayAfter);
-        QCOMPARE(Form1->registers().LastResult, lastBefore);
         // The next command computes normally.
         press(QStringLiteral("C2+2="));
         QCOMPARE(display(), QStringLiteral("4"));
@@ -164,13 +162,16 @@ private slots:
 
     void a_faulting_key_shows_one_box_and_keeps_the_display()
     {
-        QVERIFY(waitActive(Form1));
-        ui().Edit1->setText(QStringLiteral("Ошибка"));
-        const QList<SeenBox> seen = boxes.expectBoxes([&] { QTest::keyClick(ui().Edit1, Qt::Key_Plus); });
+        QVERIFY(waitActive(mainWindow()));
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("Ошибка"));
+        const QList<SeenBox> seen
+            = boxes.expectBoxes([&] { QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::Key_Plus); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'Ошибка' is not a valid floating point value."));
         QCOMPARE(display(), QStringLiteral("Ошибка"));
-        QCOMPARE(int(Form1->registers().PendingOp), 0);
+        // No operator was kept: 5 and "=" show the last result, 0, not 0 + 5.
+        press(QStringLiteral("C5="));
+        QCOMPARE(display(), QStringLiteral("0"));
     }
 
     void separator_follows_the_regional_settings_at_start_data()
@@ -191,14 +192,14 @@ private slots:
         qputenv("LC_ALL", locale);
         project.start(); // reads the regional settings as the program does at start
         QCOMPARE(QString::fromStdString(DecimalSeparator()), separator);
-        QCOMPARE(ui().BitBtn11->text(), separator);
+        QCOMPARE(named<QPushButton>(mainWindow(), "BitBtn11")->text(), separator);
         press(QStringLiteral("1,5+1="));
         QCOMPARE(display(), QStringLiteral("2") + separator + QStringLiteral("5"));
         // The point key enters the separator only where it is the separator.
-        QVERIFY(waitActive(Form1));
-        ui().Edit1->setFocus();
-        ui().Edit1->clear();
-        QTest::keyClicks(ui().Edit1, QStringLiteral("1.5"));
+        QVERIFY(waitActive(mainWindow()));
+        named<QLineEdit>(mainWindow(), "Edit1")->setFocus();
+        named<QLineEdit>(mainWindow(), "Edit1")->clear();
+        QTest::keyClicks(named<QLineEdit>(mainWindow(), "Edit1"), QStringLiteral("1.5"));
         QCOMPARE(display(), separator == "." ? QStringLiteral("1.5") : QStringLiteral("15"));
     }
 
@@ -215,7 +216,7 @@ private slots:
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(display(), QStringLiteral("2,5")); // shown texts stay as they are
-        QCOMPARE(ui().BitBtn11->text(), QStringLiteral("."));
+        QCOMPARE(named<QPushButton>(mainWindow(), "BitBtn11")->text(), QStringLiteral("."));
         const QList<SeenBox> seen = boxes.expectBoxes([&] { press(QStringLiteral("=")); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'2,5' is not a valid floating point value."));

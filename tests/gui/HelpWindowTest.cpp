@@ -6,8 +6,6 @@
 #include "calculator/Unit1.h"
 #include "forms/FontStandIn.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
-#include "ui_Unit2.h"
 #include "windows/Unit2.h"
 
 #include <QAccessible>
@@ -102,13 +100,12 @@ class HelpWindowTest : public QObject {
     Program project;
     BoxWatch boxes;
 
-    Ui::TForm2& ui() { return Form2->ui(); }
-    QTextEdit* view() { return ui().RichEdit1; }
+    QTextEdit* view() { return named<QTextEdit>(programWindow("Form2"), "RichEdit1"); }
 
     bool openWindow()
     {
-        Form1->ui().N21->trigger();
-        return waitActive(Form2);
+        named<QAction>(mainWindow(), "N21")->trigger();
+        return waitActive(programWindow("Form2"));
     }
 
     QStringList shownLines()
@@ -155,9 +152,9 @@ private slots:
 
     void the_view_fills_the_window_and_follows_its_size()
     {
-        QCOMPARE(view()->geometry(), ui().centralwidget->rect());
-        QCOMPARE(ui().centralwidget->geometry(), Form2->rect());
-        Form2->resize(900, 300);
+        QCOMPARE(view()->geometry(), named<QWidget>(programWindow("Form2"), "centralwidget")->rect());
+        QCOMPARE(named<QWidget>(programWindow("Form2"), "centralwidget")->geometry(), programWindow("Form2")->rect());
+        programWindow("Form2")->resize(900, 300);
         QTRY_COMPARE(view()->size(), QSize(900, 300));
         QCOMPARE(view()->font().pixelSize(), 11);
         QCOMPARE(view()->tabStopDistance(), 48.0); // half an inch at 96 dots per inch, as in a rich-text view
@@ -177,7 +174,7 @@ private slots:
         // The text is taller than the window, yet no bar shows; the document is as wide as the view.
         QVERIFY(view()->document()->size().height() > view()->viewport()->height());
         QCOMPARE(qRound(view()->document()->textWidth()), view()->viewport()->width());
-        Form2->resize(400, 480);
+        programWindow("Form2")->resize(400, 480);
         QTRY_COMPARE(qRound(view()->document()->textWidth()), view()->viewport()->width());
         // Line 53, the longest, wraps onto more than one line of the view.
         const QTextBlock longest = view()->document()->findBlockByNumber(52);
@@ -202,7 +199,7 @@ private slots:
     {
         QFETCH(QKeySequence, keys);
         QFETCH(QString, text);
-        QCOMPARE(QApplication::activeWindow(), Form2);
+        QCOMPARE(QApplication::activeWindow(), programWindow("Form2"));
         QCOMPARE(QApplication::focusWidget(), view());
         QApplication::clipboard()->setText(QStringLiteral("вставка"));
         view()->selectAll(); // a selection that a key would replace in an editable view
@@ -214,7 +211,7 @@ private slots:
         });
         QCOMPARE(seen.size(), 0);
         QCOMPARE(shownLines(), expectedLines());
-        QVERIFY(Form2->isVisible());
+        QVERIFY(programWindow("Form2")->isVisible());
         // The view is the only control that takes the focus: the hidden button never gets it.
         QCOMPARE(QApplication::focusWidget(), view());
     }
@@ -251,38 +248,39 @@ private slots:
             position >= 0 ? position : view()->document()->findBlockByNumber(-position - 1).position() + 3);
         cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, selected);
         view()->setTextCursor(cursor);
-        QCOMPARE(QApplication::activeWindow(), Form2);
+        QCOMPARE(QApplication::activeWindow(), programWindow("Form2"));
         QCOMPARE(QApplication::focusWidget(), view());
         QTest::keyClick(view(), Qt::Key_Escape);
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(!programWindow("Form2")->isVisible());
+        QVERIFY(mainWindow()->isVisible());
         // F1 shows it again, with the same text.
-        QVERIFY(waitActive(Form1));
+        QVERIFY(waitActive(mainWindow()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QVERIFY(Form2->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        QVERIFY(programWindow("Form2")->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), programWindow("Form2"));
         QCOMPARE(shownLines(), expectedLines());
     }
 
     void the_hidden_button_carries_the_close_action()
     {
-        QPushButton* button = ui().Button1;
+        QPushButton* button = named<QPushButton>(programWindow("Form2"), "Button1");
         QVERIFY(!button->isVisible());
         QCOMPARE(button->text(), QStringLiteral("Button1"));
         QCOMPARE(button->geometry(), QRect(312, 232, 75, 25));
         // The mouse finds the view where the button would stand.
-        QVERIFY(ui().centralwidget->childAt(button->geometry().center()) != button);
+        QVERIFY(
+            named<QWidget>(programWindow("Form2"), "centralwidget")->childAt(button->geometry().center()) != button);
         button->click(); // what Esc runs
-        QVERIFY(!Form2->isVisible());
+        QVERIFY(!programWindow("Form2")->isVisible());
     }
 
     void showing_the_window_twice_leaves_it_open_once()
     {
-        Form1->ui().N21->trigger();
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(QApplication::topLevelWidgets().count(Form2), 1);
+        named<QAction>(mainWindow(), "N21")->trigger();
+        QVERIFY(programWindow("Form2")->isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().count(programWindow("Form2")), 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); // F1 in this window leaves it in front
-        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        QTRY_COMPARE(QApplication::activeWindow(), programWindow("Form2"));
         QCOMPARE(shownLines(), expectedLines());
     }
 };

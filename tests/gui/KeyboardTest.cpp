@@ -7,10 +7,10 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,9 +62,17 @@ class KeyboardTest : public QObject {
     Program project;
     BoxWatch boxes;
 
-    Ui::TForm1& ui() { return Form1->ui(); }
-    QString display() { return ui().Edit1->text(); }
-    const Registers& registers() { return Form1->registers(); }
+    QString display() { return named<QLineEdit>(mainWindow(), "Edit1")->text(); }
+
+    // The pending operator and the first operand as the user reads them: Esc, 2 and Enter apply the
+    // operator to the first operand and 2; with no operator typed yet, Enter shows the last result (0).
+    static QString shownAfterEscTwoEnter(const QString& pending, double first)
+    {
+        const QHash<QString, double> results{{"", 0}, {"+", first + 2}, {"-", first - 2}, {"*", first * 2},
+            {"/", first / 2}, {"^", first * first}, {"%", first / 100 * 2}};
+        return QString::number(results.value(pending), 'g', 15)
+            .replace(u'.', QString::fromStdString(DecimalSeparator()));
+    }
 
     // Types each character as a key press and release on the control that has the focus, as a
     // keyboard does.
@@ -102,20 +110,20 @@ class KeyboardTest : public QObject {
     // Chooses a menu item with the mouse: the menu bar's title, each submenu, then the item.
     void chooseFromMenu(const QStringList& path)
     {
-        QMenuBar* bar = Form1->menuBar();
-        auto* menu = Form1->findChild<QMenu*>(path.first());
+        QMenuBar* bar = mainWindow()->menuBar();
+        auto* menu = mainWindow()->findChild<QMenu*>(path.first());
         QVERIFY(menu);
         clickAt(bar, bar->actionGeometry(menu->menuAction()).center());
         QTRY_VERIFY(menu->isVisible());
         for (qsizetype i = 1; i < path.size(); ++i) {
             if (i + 1 < path.size()) {
-                auto* submenu = Form1->findChild<QMenu*>(path[i]);
+                auto* submenu = mainWindow()->findChild<QMenu*>(path[i]);
                 QVERIFY(submenu);
                 clickAt(menu, menu->actionGeometry(submenu->menuAction()).center());
                 QTRY_VERIFY(submenu->isVisible());
                 menu = submenu;
             } else {
-                auto* item = Form1->findChild<QAction*>(path[i]);
+                auto* item = mainWindow()->findChild<QAction*>(path[i]);
                 QVERIFY(item);
                 clickAt(menu, menu->actionGeometry(item).center());
             }
@@ -126,23 +134,23 @@ class KeyboardTest : public QObject {
     void useSeparator(const QString& separator)
     {
         SetDecimalSeparator(separator.toStdString());
-        Form1->updateSeparatorCaption();
+        showSeparatorInMainWindow();
     }
 
     // Keys go to the main window's display: check that, or a test could pass without testing.
     void expectKeysGoToTheDisplay()
     {
-        QVERIFY(waitActive(Form1));
-        QCOMPARE(QApplication::activeWindow(), Form1);
-        QCOMPARE(QApplication::focusWidget(), ui().Edit1);
+        QVERIFY(waitActive(mainWindow()));
+        QCOMPARE(QApplication::activeWindow(), mainWindow());
+        QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(mainWindow(), "Edit1"));
     }
 
 private slots:
     void init()
     {
         project.start(","); // the test's own setting, whatever the machine's locale
-        Form1->updateSeparatorCaption();
-        ui().Edit1->setFocus(Qt::OtherFocusReason);
+        showSeparatorInMainWindow();
+        named<QLineEdit>(mainWindow(), "Edit1")->setFocus(Qt::OtherFocusReason);
     }
     void cleanup()
     {
@@ -214,24 +222,24 @@ private slots:
         QFETCH(QString, pending);
         QFETCH(double, firstOperand);
         useSeparator(separator);
-        ui().Edit1->setText(start);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(start);
         expectKeysGoToTheDisplay();
         type(keys);
         QCOMPARE(display(), shown);
-        QCOMPARE(QString(registers().PendingOp == 0 ? QString() : QString(QChar(registers().PendingOp))), pending);
-        QCOMPARE(registers().FirstOperand, firstOperand);
-        QCOMPARE(QApplication::focusWidget(), ui().Edit1); // no key moved the focus
+        QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(mainWindow(), "Edit1")); // no key moved the focus
+        typeIntoMainDisplay(QStringLiteral("C2="));
+        QCOMPARE(display(), shownAfterEscTwoEnter(pending, firstOperand));
         useSeparator(",");
     }
 
     void keys_reach_the_key_map_when_the_window_itself_has_the_focus()
     {
-        QVERIFY(waitActive(Form1));
-        ui().Edit1->clearFocus();
+        QVERIFY(waitActive(mainWindow()));
+        named<QLineEdit>(mainWindow(), "Edit1")->clearFocus();
         QCOMPARE(QApplication::focusWidget(), nullptr);
-        QCOMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(QApplication::activeWindow(), mainWindow());
         for (QChar character : QStringLiteral("12+3\r"))
-            QTest::sendKeyEvent(QTest::Click, Form1, keyFor(character), QString(character), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, mainWindow(), keyFor(character), QString(character), Qt::NoModifier);
         QCOMPARE(display(), QStringLiteral("15")); // each character ran once
     }
 
@@ -258,20 +266,21 @@ private slots:
         QFETCH(QString, afterSpace);
         QFETCH(QString, wayBack);
         QFETCH(QString, afterTyping2);
-        auto* pushButton = Form1->findChild<QPushButton*>(button);
+        auto* pushButton = mainWindow()->findChild<QPushButton*>(button);
         QVERIFY(pushButton);
-        ui().Edit1->setText(start);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(start);
         expectKeysGoToTheDisplay();
 
         QTest::mouseClick(pushButton, Qt::LeftButton);
         QCOMPARE(display(), afterClick);
         QCOMPARE(QApplication::focusWidget(), pushButton);
-        QCOMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(QApplication::activeWindow(), mainWindow());
 
         // The key map is silent: digits, operators, Esc and the rest change nothing.
         type(QStringLiteral("12+z!,\x1b"));
         QCOMPARE(display(), afterClick);
-        QCOMPARE(int(registers().PendingOp), 0);
+        // No operator was kept: "=" on the emptied display shows the last result, 0.
+        QCOMPARE(equalsOnEmptyDisplay(), QStringLiteral("0"));
         // Enter and the space bar press the focused button again.
         QTest::keyClick(pushButton, Qt::Key_Return);
         QCOMPARE(display(), afterEnter);
@@ -279,12 +288,12 @@ private slots:
         QCOMPARE(display(), afterSpace);
 
         if (wayBack == "click")
-            QTest::mouseClick(ui().Edit1, Qt::LeftButton);
+            QTest::mouseClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::LeftButton);
         else if (wayBack == "tab")
             QTest::keyClick(pushButton, Qt::Key_Tab);
         else
             QTest::keyClick(pushButton, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), ui().Edit1);
+        QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(mainWindow(), "Edit1"));
         type(QStringLiteral("2"));
         QCOMPARE(display(), afterTyping2);
     }
@@ -321,12 +330,12 @@ private slots:
         QFETCH(QKeySequence, shortcut);
         QFETCH(QString, start);
         QFETCH(QString, shown);
-        auto* control = Form1->findChild<QWidget*>(focus);
+        auto* control = mainWindow()->findChild<QWidget*>(focus);
         QVERIFY(control);
-        QVERIFY(waitActive(Form1));
+        QVERIFY(waitActive(mainWindow()));
         control->setFocus(Qt::MouseFocusReason);
         QCOMPARE(QApplication::focusWidget(), control);
-        ui().Edit1->setText(start);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(start);
         QTest::keySequence(control, shortcut);
         QCOMPARE(display(), shown);
         QCOMPARE(QApplication::focusWidget(), control); // a shortcut does not move the focus
@@ -344,22 +353,23 @@ private slots:
     {
         QFETCH(QString, focus);
         QFETCH(int, cell);
-        QLineEdit* cells[] = {ui().Edit2, ui().Edit3, ui().Edit4};
+        QLineEdit* cells[] = {named<QLineEdit>(mainWindow(), "Edit2"), named<QLineEdit>(mainWindow(), "Edit3"),
+            named<QLineEdit>(mainWindow(), "Edit4")};
         const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7};
-        auto* control = Form1->findChild<QWidget*>(focus);
-        QVERIFY(waitActive(Form1));
+        auto* control = mainWindow()->findChild<QWidget*>(focus);
+        QVERIFY(waitActive(mainWindow()));
         control->setFocus(Qt::MouseFocusReason);
         for (int other = 0; other < 3; ++other)
             cells[other]->setText(QStringLiteral("kept %1").arg(other + 1));
 
-        ui().Edit1->setText(QStringLiteral("1,07150860718627E301"));
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("1,07150860718627E301"));
         QTest::keyClick(control, keys[cell - 1]);
         for (int other = 0; other < 3; ++other)
             QCOMPARE(cells[other]->text(),
                 other == cell - 1 ? QStringLiteral("1,07150860718627E301") : QStringLiteral("kept %1").arg(other + 1));
         QCOMPARE(display(), QStringLiteral("1,07150860718627E301")); // storing leaves the display
 
-        ui().Edit1->setText(QStringLiteral("999"));
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("999"));
         QTest::keyClick(control, keys[cell - 1], Qt::ShiftModifier);
         QCOMPARE(display(), QStringLiteral("1,07150860718627E301")); // replaced whole, not appended
         QTest::keyClick(control, keys[cell - 1], Qt::ShiftModifier);
@@ -369,19 +379,19 @@ private slots:
 
     void memory_cells_start_empty_and_an_empty_cell_empties_the_display()
     {
-        QVERIFY(waitActive(Form1));
+        QVERIFY(waitActive(mainWindow()));
         for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) {
-            ui().Edit1->setText(QStringLiteral("12"));
-            QTest::keyClick(ui().Edit1, key, Qt::ShiftModifier);
+            named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("12"));
+            QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), key, Qt::ShiftModifier);
             QCOMPARE(display(), QString());
         }
         // Storing an empty display empties a cell.
-        ui().Edit1->setText(QStringLiteral("5"));
-        QTest::keyClick(ui().Edit1, Qt::Key_F6);
-        ui().Edit1->clear();
-        QTest::keyClick(ui().Edit1, Qt::Key_F6);
-        ui().Edit1->setText(QStringLiteral("5"));
-        QTest::keyClick(ui().Edit1, Qt::Key_F6, Qt::ShiftModifier);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("5"));
+        QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::Key_F6);
+        named<QLineEdit>(mainWindow(), "Edit1")->clear();
+        QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::Key_F6);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("5"));
+        QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::Key_F6, Qt::ShiftModifier);
         QCOMPARE(display(), QString());
     }
 
@@ -420,10 +430,10 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QString, start);
         QFETCH(QString, shown);
-        auto* control = Form1->findChild<QWidget*>(focus);
-        QVERIFY(waitActive(Form1));
+        auto* control = mainWindow()->findChild<QWidget*>(focus);
+        QVERIFY(waitActive(mainWindow()));
         control->setFocus(Qt::MouseFocusReason);
-        ui().Edit1->setText(start);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(start);
         chooseFromMenu(path);
         QCOMPARE(display(), shown);
         QTRY_COMPARE(QApplication::focusWidget(), control);
@@ -431,12 +441,12 @@ private slots:
 
     void memory_items_of_the_menu_store_and_recall()
     {
-        QVERIFY(waitActive(Form1));
-        ui().Edit1->setText(QStringLiteral("Ошибка"));
+        QVERIFY(waitActive(mainWindow()));
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("Ошибка"));
         chooseFromMenu({"N3", "N17", "N18", "M31"});
-        QCOMPARE(ui().Edit4->text(), QStringLiteral("Ошибка"));
-        QCOMPARE(ui().Edit2->text(), QString());
-        ui().Edit1->setText(QStringLiteral("1"));
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit4")->text(), QStringLiteral("Ошибка"));
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit2")->text(), QString());
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("1"));
         chooseFromMenu({"N3", "N17", "N19", "M32"});
         QCOMPARE(display(), QStringLiteral("Ошибка"));
     }
@@ -461,9 +471,9 @@ private slots:
         expectKeysGoToTheDisplay();
         type(typedFirst);
         AutoRepeatCounter counter;
-        ui().Edit1->installEventFilter(&counter);
+        named<QLineEdit>(mainWindow(), "Edit1")->installEventFilter(&counter);
         hold(held.front(), repeats);
-        ui().Edit1->removeEventFilter(&counter);
+        named<QLineEdit>(mainWindow(), "Edit1")->removeEventFilter(&counter);
         QCOMPARE(counter.repeated, repeats); // the display saw the repetitions as such
         QCOMPARE(display(), shown);
     }
@@ -497,13 +507,13 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, text);
         QFETCH(QString, displayAfter);
-        ui().Edit1->setText(start);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(start);
         expectKeysGoToTheDisplay();
         const QList<SeenBox> seen = boxes.expectBoxes([&] {
             if (shortcut.isEmpty())
                 type(keys);
             else
-                QTest::keySequence(ui().Edit1, shortcut);
+                QTest::keySequence(named<QLineEdit>(mainWindow(), "Edit1"), shortcut);
         });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QStringLiteral("keyboard_test"));
@@ -511,9 +521,9 @@ private slots:
         QCOMPARE(seen[0].icon, QMessageBox::Critical);
         QCOMPARE(display(), displayAfter);
         // Afterwards the display has the focus again and the keys work.
-        QTRY_COMPARE(QApplication::focusWidget(), ui().Edit1);
-        QCOMPARE(QApplication::activeWindow(), Form1);
-        ui().Edit1->setText(QStringLiteral("4"));
+        QTRY_COMPARE(QApplication::focusWidget(), named<QLineEdit>(mainWindow(), "Edit1"));
+        QCOMPARE(QApplication::activeWindow(), mainWindow());
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("4"));
         type(QStringLiteral("z"));
         QCOMPARE(display(), QStringLiteral("-4"));
     }

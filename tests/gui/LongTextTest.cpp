@@ -10,10 +10,11 @@
 #include "core/NumberText.h"
 #include "errorbox/ErrorBox.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -24,18 +25,12 @@ namespace {
 
 constexpr qsizetype kLength = 10'000'000;
 
-bool sameRegisters(const Registers& a, const Registers& b)
-{
-    return a.PendingOp == b.PendingOp && a.FirstOperand == b.FirstOperand && a.SecondOperand == b.SecondOperand
-        && a.LastResult == b.LastResult;
-}
-
 void press(const QString& control)
 {
-    if (auto* button = Form1->findChild<QAbstractButton*>(control))
+    if (auto* button = mainWindow()->findChild<QAbstractButton*>(control))
         QTest::mouseClick(button, Qt::LeftButton);
     else
-        Form1->findChild<QAction*>(control)->trigger();
+        mainWindow()->findChild<QAction*>(control)->trigger();
 }
 
 } // namespace
@@ -54,16 +49,15 @@ private slots:
 
     void a_long_text_goes_through_a_memory_cell_and_takes_typed_digits_whole()
     {
-        Ui::TForm1& ui = Form1->ui();
         const QString stored = QStringLiteral("98765") + QString(kLength - 5, u'1'); // ends of its own
         QElapsedTimer clock;
         clock.start();
-        ui.Edit1->setText(stored);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(stored);
         const qint64 setMs = clock.restart();
-        ui.M11->trigger(); // store into cell 1 (F5)
+        named<QAction>(mainWindow(), "M11")->trigger(); // store into cell 1 (F5)
         press("BitBtn17");
-        QVERIFY(ui.Edit1->text().isEmpty());
-        ui.M12->trigger(); // recall cell 1 (Shift+F5)
+        QVERIFY(named<QLineEdit>(mainWindow(), "Edit1")->text().isEmpty());
+        named<QAction>(mainWindow(), "M12")->trigger(); // recall cell 1 (Shift+F5)
         const qint64 memoryMs = clock.restart();
         press("BitBtn4");
         press("BitBtn3");
@@ -71,16 +65,16 @@ private slots:
         qInfo("10 MB display: setText %lld ms, store, clear and recall %lld ms, two digits %lld ms", setMs, memoryMs,
             entryMs);
 
-        display = ui.Edit1->text();
+        display = named<QLineEdit>(mainWindow(), "Edit1")->text();
         QCOMPARE(display.size(), kLength + 2);
         QVERIFY(display.startsWith(QStringLiteral("987651111")));
         QVERIFY(display.endsWith(QStringLiteral("1111143")));
-        QVERIFY(ui.Edit2->text() == stored);
+        QVERIFY(named<QLineEdit>(mainWindow(), "Edit2")->text() == stored);
     }
 
     void a_command_on_it_gives_one_short_box_and_changes_nothing_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("kind");
         dataRow("+", "BitBtn12", "floating point");
         dataRow("=", "BitBtn16", "floating point");
@@ -89,18 +83,18 @@ private slots:
     }
     void a_command_on_it_gives_one_short_box_and_changes_nothing()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, command);
         QFETCH(QString, kind);
         QVERIFY(!display.isEmpty());
-        Ui::TForm1& ui = Form1->ui();
-        QVERIFY(ui.Edit1->text() == display);
-        const Registers before = Form1->registers();
+        QVERIFY(named<QLineEdit>(mainWindow(), "Edit1")->text() == display);
+        // The registers as "=" shows them (no operator yet: the last result).
+        const QString registersBefore = equalsOnEmptyDisplay();
 
         QElapsedTimer clock;
         qint64 boxMs = -1;
         clock.start();
-        const QList<SeenBox> seen = boxes.expectBoxes([&] { press(control); }, [&] { boxMs = clock.elapsed(); });
-        qInfo("10 MB display, %s: the box appeared after %lld ms, the command ended after %lld ms", qPrintable(control),
+        const QList<SeenBox> seen = boxes.expectBoxes([&] { press(command); }, [&] { boxMs = clock.elapsed(); });
+        qInfo("10 MB display, %s: the box appeared after %lld ms, the command ended after %lld ms", qPrintable(command),
             boxMs, clock.elapsed());
 
         QCOMPARE(seen.size(), 1);
@@ -111,19 +105,19 @@ private slots:
         // The box shows the whole message, display text and all, with only its middle left out.
         QVERIFY(seen[0].text == shownText(QLatin1Char('\'') + display + tail));
 
-        QVERIFY(ui.Edit1->text() == display);
-        QVERIFY(sameRegisters(Form1->registers(), before));
+        QVERIFY(named<QLineEdit>(mainWindow(), "Edit1")->text() == display);
+        QCOMPARE(equalsOnEmptyDisplay(), registersBefore);
+        QVERIFY(named<QLineEdit>(mainWindow(), "Edit1")->text() == display);
     }
 
     void the_program_goes_on_afterwards()
     {
-        Ui::TForm1& ui = Form1->ui();
         press("BitBtn17");
         for (const char* control : {"BitBtn2", "BitBtn12", "BitBtn3", "BitBtn16"})
             press(control);
-        QCOMPARE(ui.Edit1->text(), QStringLiteral("5"));
-        ui.M12->trigger();
-        QCOMPARE(ui.Edit1->text().size(), kLength);
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QStringLiteral("5"));
+        named<QAction>(mainWindow(), "M12")->trigger();
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text().size(), kLength);
         press("BitBtn17");
     }
 };

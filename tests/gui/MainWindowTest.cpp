@@ -7,7 +7,6 @@
 #include "core/NumberText.h"
 #include "forms/FontStandIn.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -34,32 +33,28 @@ class MainWindowTest : public QObject {
     Program project;
     BoxWatch boxes;
 
-    Ui::TForm1& ui() { return Form1->ui(); }
-    QString display() { return ui().Edit1->text(); }
+    QString display() { return named<QLineEdit>(mainWindow(), "Edit1")->text(); }
 
 private slots:
     void init()
     {
         project.start(","); // the test's own setting, whatever the machine's locale
-        Form1->updateSeparatorCaption();
+        showSeparatorInMainWindow();
     }
     void cleanup() { endProgram(project, boxes); }
 
     void starts_with_only_the_main_window_shown_and_the_display_focused()
     {
-        QVERIFY(Form1->isVisible());
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(!Form3->isVisible());
-        QVERIFY(!Form4->isVisible());
-        QCOMPARE(QApplication::activeWindow(), Form1);
-        QCOMPARE(QApplication::focusWidget(), ui().Edit1);
+        QVERIFY(mainWindow()->isVisible());
+        // The other three are made when the menu first shows one of them.
+        QVERIFY(!programWindow("Form2") && !programWindow("Form3") && !programWindow("Form4"));
+        QCOMPARE(QApplication::activeWindow(), mainWindow());
+        QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(mainWindow(), "Edit1"));
         QCOMPARE(display(), QString());
-        const Registers& registers = Form1->registers();
-        QCOMPARE(registers.FirstOperand, 0.0);
-        QCOMPARE(registers.SecondOperand, 0.0);
-        QCOMPARE(registers.LastResult, 0.0);
-        QCOMPARE(int(registers.PendingOp), 0);
-        for (QLineEdit* cell : {ui().Edit2, ui().Edit3, ui().Edit4}) {
+        // The registers start with no operator and a last result of 0, which "=" shows.
+        QCOMPARE(equalsOnEmptyDisplay(), QStringLiteral("0"));
+        for (QLineEdit* cell : {named<QLineEdit>(mainWindow(), "Edit2"), named<QLineEdit>(mainWindow(), "Edit3"),
+                 named<QLineEdit>(mainWindow(), "Edit4")}) {
             QVERIFY(!cell->isVisible());
             QCOMPARE(cell->text(), QString()); // memory cells start empty
         }
@@ -67,37 +62,42 @@ private slots:
 
     void windows_are_created_in_order_and_the_main_one_is_the_only_one_that_quits()
     {
-        QVERIFY(!Form1->keyPreview());
-        QVERIFY(Form2->keyPreview() && Form3->keyPreview() && Form4->keyPreview());
+        makeEveryWindow();
+        QVERIFY(!mainWindow()->keyPreview());
+        QVERIFY(programWindow("Form2")->keyPreview() && programWindow("Form3")->keyPreview()
+            && programWindow("Form4")->keyPreview());
         // Closed, each of the other windows only hides; the main window ends the program, also while
         // they are shown.
-        TForm* const others[] = {Form2, Form3, Form4};
+        TForm* const others[] = {programWindow("Form2"), programWindow("Form3"), programWindow("Form4")};
         for (TForm* form : others) {
             form->showForm();
             QVERIFY2(!closingEndsTheProgram(form), qPrintable(form->objectName()));
             QVERIFY(!form->isVisible());
-            QVERIFY(Form1->isVisible());
+            QVERIFY(mainWindow()->isVisible());
         }
         for (TForm* form : others)
             form->showForm();
-        QVERIFY(closingEndsTheProgram(Form1));
+        QVERIFY(closingEndsTheProgram(mainWindow()));
     }
 
     void main_window_has_its_caption_place_size_and_colours()
     {
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Лорвен Beta 2.0.4"));
-        QTRY_COMPARE(Form1->frameGeometry().topLeft(), QPoint(192, 107));
-        QTRY_COMPARE(Form1->frameGeometry().size(), QSize(544, 375));
-        const QImage picture = Form1->grab().toImage();
+        QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Лорвен Beta 2.0.4"));
+        QTRY_COMPARE(mainWindow()->frameGeometry().topLeft(), QPoint(192, 107));
+        QTRY_COMPARE(mainWindow()->frameGeometry().size(), QSize(544, 375));
+        const QImage picture = mainWindow()->grab().toImage();
         // The window's own surface, beside the buttons, is blue.
-        const QPoint background = ui().centralwidget->mapTo(Form1, QPoint(500, 150));
+        const QPoint background = named<QWidget>(mainWindow(), "centralwidget")->mapTo(mainWindow(), QPoint(500, 150));
         QCOMPARE(picture.pixelColor(background), QColor(0, 0, 255));
         // The display is green and read-only, with the large font.
-        QVERIFY(ui().Edit1->isReadOnly());
-        const QPoint inDisplay = ui().Edit1->mapTo(Form1, QPoint(ui().Edit1->width() / 2, 20));
+        QVERIFY(named<QLineEdit>(mainWindow(), "Edit1")->isReadOnly());
+        const QPoint inDisplay
+            = named<QLineEdit>(mainWindow(), "Edit1")
+                  ->mapTo(mainWindow(), QPoint(named<QLineEdit>(mainWindow(), "Edit1")->width() / 2, 20));
         QCOMPARE(picture.pixelColor(inDisplay), QColor(0, 128, 0));
-        QCOMPARE(ui().Edit1->font().pixelSize(), 27);
-        QCOMPARE(ui().Edit1->font().family(), drawnFontFamily(QStringLiteral("MS Sans Serif")));
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->font().pixelSize(), 27);
+        QCOMPARE(
+            named<QLineEdit>(mainWindow(), "Edit1")->font().family(), drawnFontFamily(QStringLiteral("MS Sans Serif")));
     }
 
     // "MS Sans Serif" is not installed here: the controls' fonts name an installed font that stands in
@@ -106,14 +106,15 @@ private slots:
     // found letter by letter.
     void the_forms_font_stand_in_draws_every_caption_itself()
     {
+        makeEveryWindow();
         const QString formsFamily = QStringLiteral("MS Sans Serif");
         const QStringList installed = QFontDatabase::families();
         const QString drawn = drawnFontFamily(formsFamily);
         QVERIFY2(installed.contains(drawn, Qt::CaseInsensitive), qPrintable(drawn));
         QVERIFY(drawn == formsFamily || !installed.contains(formsFamily, Qt::CaseInsensitive));
         int checked = 0;
-        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
-                 static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4)}) {
+        for (QWidget* window : {static_cast<QWidget*>(mainWindow()), static_cast<QWidget*>(programWindow("Form2")),
+                 static_cast<QWidget*>(programWindow("Form3")), static_cast<QWidget*>(programWindow("Form4"))}) {
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 QString text;
                 if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -192,7 +193,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, pixelSize);
         QFETCH(QColor, textColour);
-        auto* widget = Form1->findChild<QWidget*>(name);
+        auto* widget = mainWindow()->findChild<QWidget*>(name);
         QVERIFY2(widget, qPrintable(name));
         widget->ensurePolished();
         QCOMPARE(widget->geometry(), geometry);
@@ -219,17 +220,17 @@ private slots:
 
     void resizing_the_window_moves_no_control()
     {
-        const QRect before = ui().BitBtn16->geometry();
-        Form1->resize(900, 700);
+        const QRect before = named<QPushButton>(mainWindow(), "BitBtn16")->geometry();
+        mainWindow()->resize(900, 700);
         QCoreApplication::processEvents();
-        QCOMPARE(ui().BitBtn16->geometry(), before);
-        QCOMPARE(ui().Edit1->geometry(), QRect(24, 8, 497, 40));
+        QCOMPARE(named<QPushButton>(mainWindow(), "BitBtn16")->geometry(), before);
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->geometry(), QRect(24, 8, 497, 40));
     }
 
     void tab_walks_the_display_and_the_buttons_in_order()
     {
         QStringList visited;
-        ui().Edit1->setFocus();
+        named<QLineEdit>(mainWindow(), "Edit1")->setFocus();
         for (int step = 0; step < 22; ++step) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -283,7 +284,7 @@ private slots:
         QFETCH(QKeySequence, shortcut);
         // Walk the menu bar by captions to the item.
         const QStringList captions = path.split(u'/');
-        QList<QAction*> actions = Form1->menuBar()->actions();
+        QList<QAction*> actions = mainWindow()->menuBar()->actions();
         QAction* found = nullptr;
         for (const QString& caption : captions) {
             found = nullptr;
@@ -303,15 +304,15 @@ private slots:
     void menu_bar_and_submenus_keep_their_order()
     {
         QStringList top;
-        for (QAction* action : Form1->menuBar()->actions())
+        for (QAction* action : mainWindow()->menuBar()->actions())
             top << action->text();
         QCOMPARE(top, QStringList({"Файл", "Дополнительные комманды", "Справка"}));
         QStringList extra;
-        for (QAction* action : ui().N3->actions())
+        for (QAction* action : named<QMenu>(mainWindow(), "N3")->actions())
             extra << (action->menu() ? action->menu()->objectName() : action->objectName());
         QCOMPARE(extra, QStringList({"N4", "N5", "N6", "N11", "N16", "N17"}));
         QStringList trigonometry;
-        for (QAction* action : ui().N6->actions())
+        for (QAction* action : named<QMenu>(mainWindow(), "N6")->actions())
             trigonometry << action->objectName();
         QCOMPARE(trigonometry, QStringList({"N7", "N8", "N9", "N10", "N12", "N13", "N14", "N15"}));
     }
@@ -338,43 +339,41 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QStringList, buttons);
         QFETCH(QString, expected);
-        ui().Edit1->setText(start);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(start);
         for (const QString& name : buttons)
-            QTest::mouseClick(Form1->findChild<QPushButton*>(name), Qt::LeftButton);
+            QTest::mouseClick(mainWindow()->findChild<QPushButton*>(name), Qt::LeftButton);
         QCOMPARE(display(), expected);
-        const Registers& registers = Form1->registers();
-        QCOMPARE(int(registers.PendingOp), 0);
-        QCOMPARE(registers.FirstOperand, 0.0);
+        // No operator was kept, nor a first operand: 5 and "=" show the last result, 0.
+        typeIntoMainDisplay(QStringLiteral("C5="));
+        QCOMPARE(display(), QStringLiteral("0"));
     }
 
     void comma_button_enters_the_current_separator()
     {
         SetDecimalSeparator(".");
-        Form1->updateSeparatorCaption();
-        QCOMPARE(ui().BitBtn11->text(), QStringLiteral("."));
-        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
-        QTest::mouseClick(ui().BitBtn11, Qt::LeftButton);
-        QTest::mouseClick(ui().BitBtn5, Qt::LeftButton);
+        showSeparatorInMainWindow();
+        QCOMPARE(named<QPushButton>(mainWindow(), "BitBtn11")->text(), QStringLiteral("."));
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn11"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn5"), Qt::LeftButton);
         QCOMPARE(display(), QStringLiteral("1.5"));
         SetDecimalSeparator(",");
     }
 
     void clear_empties_the_display_and_keeps_the_pending_operation()
     {
-        QTest::mouseClick(ui().BitBtn5, Qt::LeftButton);
-        QTest::mouseClick(ui().BitBtn12, Qt::LeftButton); // +
-        QTest::mouseClick(ui().BitBtn7, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn5"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn12"), Qt::LeftButton); // +
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn7"), Qt::LeftButton);
         QCOMPARE(display(), QStringLiteral("7"));
-        QTest::mouseClick(ui().BitBtn17, Qt::LeftButton); // Очистить
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn17"), Qt::LeftButton); // Очистить
         QCOMPARE(display(), QString());
-        QCOMPARE(Form1->registers().PendingOp, '+');
-        QCOMPARE(Form1->registers().FirstOperand, 5.0);
-        QTest::mouseClick(ui().BitBtn3, Qt::LeftButton);
-        QTest::mouseClick(ui().BitBtn16, Qt::LeftButton); // =
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn3"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn16"), Qt::LeftButton); // =
         QCOMPARE(display(), QStringLiteral("8"));
         // Clearing an empty display leaves it empty.
-        QTest::mouseClick(ui().BitBtn17, Qt::LeftButton);
-        QTest::mouseClick(ui().BitBtn17, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn17"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn17"), Qt::LeftButton);
         QCOMPARE(display(), QString());
     }
 
@@ -388,22 +387,23 @@ private slots:
     }
     void menu_commands_show_the_windows()
     {
+        makeEveryWindow();
         QFETCH(QString, action);
         QFETCH(QString, window);
-        TForm* forms[] = {Form2, Form3, Form4};
+        TForm* forms[] = {programWindow("Form2"), programWindow("Form3"), programWindow("Form4")};
         TForm* target = nullptr;
         for (TForm* form : forms)
             if (form->objectName() == window)
                 target = form;
         QVERIFY(target);
-        Form1->findChild<QAction*>(action)->trigger();
+        mainWindow()->findChild<QAction*>(action)->trigger();
         QVERIFY(target->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), target);
         for (TForm* form : forms)
             if (form != target)
                 QVERIFY(!form->isVisible());
         // Showing it again leaves one window, in front.
-        Form1->findChild<QAction*>(action)->trigger();
+        mainWindow()->findChild<QAction*>(action)->trigger();
         QVERIFY(target->isVisible());
         QCOMPARE(QApplication::topLevelWidgets().count(target), 1);
     }
@@ -422,12 +422,14 @@ private slots:
     }
     void auxiliary_windows_have_their_caption_place_and_size()
     {
+        makeEveryWindow();
         QFETCH(QString, window);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
         QFETCH(QColor, background);
         TForm* form = nullptr;
-        for (TForm* candidate : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4)})
+        for (TForm* candidate : {static_cast<TForm*>(programWindow("Form2")),
+                 static_cast<TForm*>(programWindow("Form3")), static_cast<TForm*>(programWindow("Form4"))})
             if (candidate->objectName() == window)
                 form = candidate;
         QVERIFY(form);
@@ -441,31 +443,31 @@ private slots:
 
     void closing_an_auxiliary_window_only_hides_it()
     {
-        ui().N16->trigger();
-        QVERIFY(Form3->isVisible());
-        QVERIFY(Form3->close());
-        QVERIFY(!Form3->isVisible());
-        QVERIFY(Form1->isVisible());
+        named<QAction>(mainWindow(), "N16")->trigger();
+        QVERIFY(programWindow("Form3")->isVisible());
+        QVERIFY(programWindow("Form3")->close());
+        QVERIFY(!programWindow("Form3")->isVisible());
+        QVERIFY(mainWindow()->isVisible());
         // The program goes on: the main window still works.
-        QTest::mouseClick(ui().BitBtn4, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn4"), Qt::LeftButton);
         QCOMPARE(display(), QStringLiteral("4"));
-        ui().N16->trigger();
-        QVERIFY(Form3->isVisible());
+        named<QAction>(mainWindow(), "N16")->trigger();
+        QVERIFY(programWindow("Form3")->isVisible());
     }
 
     void shortcut_keys_work_from_an_auxiliary_window()
     {
-        ui().N21->trigger(); // the guide
-        QVERIFY(waitActive(Form2));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form2, Qt::Key_F3);
-        QVERIFY(Form4->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), Form4);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form4, Qt::Key_F1);
-        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        named<QAction>(mainWindow(), "N21")->trigger(); // the guide
+        QVERIFY(waitActive(programWindow("Form2")));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : programWindow("Form2"), Qt::Key_F3);
+        QVERIFY(programWindow("Form4")->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), programWindow("Form4"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : programWindow("Form4"), Qt::Key_F1);
+        QTRY_COMPARE(QApplication::activeWindow(), programWindow("Form2"));
         // The memory keys of the main window act from here too.
-        ui().Edit1->setText(QStringLiteral("12"));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form2, Qt::Key_F5);
-        QCOMPARE(ui().Edit2->text(), QStringLiteral("12"));
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("12"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : programWindow("Form2"), Qt::Key_F5);
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit2")->text(), QStringLiteral("12"));
     }
 
     void closing_the_main_window_ends_the_program_with_status_zero_data()
@@ -476,15 +478,16 @@ private slots:
     }
     void closing_the_main_window_ends_the_program_with_status_zero()
     {
+        makeEveryWindow();
         QFETCH(bool, throughMenu);
         // With both auxiliary windows that hide on close shown, the loop must still end.
-        QTimer::singleShot(0, Form1, [throughMenu] {
-            Form4->showForm();
-            Form2->showForm();
+        QTimer::singleShot(0, mainWindow(), [throughMenu] {
+            programWindow("Form4")->showForm();
+            programWindow("Form2")->showForm();
             if (throughMenu)
-                Form1->ui().N2->trigger();
+                named<QAction>(mainWindow(), "N2")->trigger();
             else
-                Form1->close();
+                mainWindow()->close();
         });
         QTimer watchdog;
         watchdog.setSingleShot(true);
@@ -492,7 +495,7 @@ private slots:
         watchdog.start(5000);
         const int status = QCoreApplication::exec();
         QCOMPARE(status, 0);
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!mainWindow()->isVisible());
     }
 };
 

@@ -8,8 +8,6 @@
 #include "errorbox/ErrorBox.h"
 #include "forms/FontStandIn.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
-#include "ui_Unit4.h"
 #include "windows/Unit4.h"
 
 #include <QAccessible>
@@ -24,20 +22,12 @@ using namespace lorven;
 
 namespace {
 
-// Distinct values in every register, so that a computation that touched one would show.
-void fillRegisters(Registers& registers)
-{
-    registers.FirstOperand = 7.25;
-    registers.SecondOperand = -3.5;
-    registers.LastResult = 1e-7;
-    registers.PendingOp = '/';
-}
-
-bool registersUntouched(const Registers& registers)
-{
-    return registers.FirstOperand == 7.25 && registers.SecondOperand == -3.5 && registers.LastResult == 1e-7
-        && registers.PendingOp == '/';
-}
+// 7,25 / 3,5 typed and computed: distinct operands and an operator, which "=" on an emptied display
+// shows again (2,07142857142857) as long as a computation of this window touched none of them. (That
+// it touches no register at all, the last result included, the calculator's own tests check: the roots
+// reach the display through its command that shows a text and nothing more.)
+const QString registersEntry = QStringLiteral("7,25/3,5=");
+const QString registersShown = QStringLiteral("2,07142857142857");
 
 } // namespace
 
@@ -47,33 +37,91 @@ class QuadraticWindowTest : public QObject {
     Program project;
     BoxWatch boxes;
 
-    Ui::TForm4& ui() { return Form4->ui(); }
-    QString display() { return Form1->ui().Edit1->text(); }
+    QString display() { return named<QLineEdit>(mainWindow(), "Edit1")->text(); }
 
     // Opens the window from the main menu, as the user does, and waits until it is active.
     bool openWindow()
     {
-        Form1->ui().N5->trigger();
-        return waitActive(Form4);
+        named<QAction>(mainWindow(), "N5")->trigger();
+        return waitActive(programWindow("Form4"));
     }
 
     void typeCoefficients(const QString& a, const QString& b, const QString& c)
     {
-        type(ui().Edit1, a);
-        type(ui().Edit2, b);
-        type(ui().Edit3, c);
+        type(named<QLineEdit>(programWindow("Form4"), "Edit1"), a);
+        type(named<QLineEdit>(programWindow("Form4"), "Edit2"), b);
+        type(named<QLineEdit>(programWindow("Form4"), "Edit3"), c);
     }
 
     // The part of the button that the field for A does not cover.
-    QPoint visiblePartOfButton() { return QPoint(ui().Button1->width() - 12, ui().Button1->height() / 2); }
+    QPoint visiblePartOfButton()
+    {
+        return QPoint(named<QPushButton>(programWindow("Form4"), "Button1")->width() - 12,
+            named<QPushButton>(programWindow("Form4"), "Button1")->height() / 2);
+    }
 
-    void clickButton() { QTest::mouseClick(ui().Button1, Qt::LeftButton, {}, visiblePartOfButton()); }
+    // The three coefficients of a data row, typed as they stand.
+    struct Coefficients {
+        QString a;
+        QString b;
+        QString c;
+    };
+    static void addCoefficientColumns()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+    }
+    static Coefficients fetchCoefficients()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        return {a, b, c};
+    }
+
+    struct Computation {
+        QList<SeenBox> boxes;
+        bool mainWindowInFrontInBox = false; // while a box was open
+    };
+
+    // The main display holding a text of its own, the coefficients typed, and the button clicked.
+    Computation compute(const QString& displayBefore, const QString& a, const QString& b, const QString& c)
+    {
+        Computation computation;
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(displayBefore);
+        typeCoefficients(a, b, c);
+        [&] { QCOMPARE(QApplication::activeWindow(), programWindow("Form4")); }();
+        computation.boxes = boxes.expectBoxes(
+            [this] { clickButton(); }, [&] { computation.mainWindowInFrontInBox = mainWindow()->isVisible(); });
+        return computation;
+    }
+
+    // What every computation leaves, whatever its outcome: the main window in front and active, this
+    // window open behind it, the fields with their texts, and the registers as they were.
+    void checkLeftAsItWas(const QString& a, const QString& b, const QString& c)
+    {
+        QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+        QVERIFY(programWindow("Form4")->isVisible());
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit1")->text(), a);
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit2")->text(), b);
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit3")->text(), c);
+        QCOMPARE(equalsOnEmptyDisplay(), registersShown);
+    }
+
+    void clickButton()
+    {
+        QTest::mouseClick(
+            named<QPushButton>(programWindow("Form4"), "Button1"), Qt::LeftButton, {}, visiblePartOfButton());
+    }
 
 private slots:
     void init()
     {
         project.start(","); // the test's own setting, whatever the machine's locale
-        fillRegisters(Form1->registers());
+        typeIntoMainDisplay(registersEntry);
+        QCOMPARE(display(), registersShown);
+        typeIntoMainDisplay(QStringLiteral("C")); // the display empty again, the registers as they are
         QVERIFY(openWindow());
     }
     void cleanup() { endProgram(project, boxes); }
@@ -91,7 +139,7 @@ private slots:
     }
     void controls_stand_where_the_form_puts_them()
     {
-        QWidget* widget = checkControlRow(ui().centralwidget);
+        QWidget* widget = checkControlRow(named<QWidget>(programWindow("Form4"), "centralwidget"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(widget->font().family(), drawnFontFamily(QStringLiteral("MS Sans Serif")));
@@ -101,31 +149,34 @@ private slots:
 
     void the_window_is_aqua_and_its_controls_keep_their_places_when_resized()
     {
-        const QImage picture = Form4->grab().toImage();
-        const QPoint background = ui().centralwidget->mapTo(Form4, QPoint(400, 300));
+        const QImage picture = programWindow("Form4")->grab().toImage();
+        const QPoint background
+            = named<QWidget>(programWindow("Form4"), "centralwidget")->mapTo(programWindow("Form4"), QPoint(400, 300));
         QCOMPARE(picture.pixelColor(background), QColor(0, 255, 255));
-        Form4->resize(900, 700);
+        programWindow("Form4")->resize(900, 700);
         QCoreApplication::processEvents();
-        QCOMPARE(ui().Button1->geometry(), QRect(200, 80, 75, 25));
-        QCOMPARE(ui().Edit3->geometry(), QRect(120, 160, 121, 21));
+        QCOMPARE(named<QPushButton>(programWindow("Form4"), "Button1")->geometry(), QRect(200, 80, 75, 25));
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit3")->geometry(), QRect(120, 160, 121, 21));
     }
 
     void the_field_for_A_lies_in_front_of_the_button()
     {
-        QWidget* central = ui().centralwidget;
+        QWidget* central = named<QWidget>(programWindow("Form4"), "centralwidget");
         // The field covers the button's left 41 pixels over its own height ...
-        QCOMPARE(central->childAt(200, 80), ui().Edit1);
-        QCOMPARE(central->childAt(240, 100), ui().Edit1);
+        QCOMPARE(central->childAt(200, 80), named<QLineEdit>(programWindow("Form4"), "Edit1"));
+        QCOMPARE(central->childAt(240, 100), named<QLineEdit>(programWindow("Form4"), "Edit1"));
         // ... and the rest of the button, and the strip below the field, show.
-        QCOMPARE(central->childAt(241, 90), ui().Button1);
-        QCOMPARE(central->childAt(220, 102), ui().Button1);
-        QCOMPARE(central->childAt(ui().Button1->mapTo(central, visiblePartOfButton())), ui().Button1);
+        QCOMPARE(central->childAt(241, 90), named<QPushButton>(programWindow("Form4"), "Button1"));
+        QCOMPARE(central->childAt(220, 102), named<QPushButton>(programWindow("Form4"), "Button1"));
+        QCOMPARE(central->childAt(
+                     named<QPushButton>(programWindow("Form4"), "Button1")->mapTo(central, visiblePartOfButton())),
+            named<QPushButton>(programWindow("Form4"), "Button1"));
     }
 
     void first_activation_focuses_the_button_and_tab_walks_the_fields()
     {
-        QCOMPARE(QApplication::activeWindow(), Form4);
-        QCOMPARE(QApplication::focusWidget(), ui().Button1);
+        QCOMPARE(QApplication::activeWindow(), programWindow("Form4"));
+        QCOMPARE(QApplication::focusWidget(), named<QPushButton>(programWindow("Form4"), "Button1"));
         QStringList visited;
         for (int step = 0; step < 5; ++step) {
             visited << QApplication::focusWidget()->objectName();
@@ -136,9 +187,7 @@ private slots:
 
     void the_button_writes_the_roots_into_the_main_display_data()
     {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
+        addCoefficientColumns();
         QTest::addColumn<QString>("shown");
         dataRow("1 5 6", "1", "5", "6", "-2 -3");
         dataRow("1 -3 2", "1", "-3", "2", "2 1");
@@ -161,30 +210,17 @@ private slots:
     }
     void the_button_writes_the_roots_into_the_main_display()
     {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(QString, c);
+        const auto [a, b, c] = fetchCoefficients();
         QFETCH(QString, shown);
-        Form1->ui().Edit1->setText(QStringLiteral("12345"));
-        typeCoefficients(a, b, c);
-        QCOMPARE(QApplication::activeWindow(), Form4);
-        clickButton();
+        const Computation computation = compute(QStringLiteral("12345"), a, b, c);
+        QCOMPARE(computation.boxes.size(), 0);
         QCOMPARE(display(), shown);
-        // The main window has come to the front; this window stays open behind it.
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
-        QVERIFY(Form4->isVisible());
-        // The fields keep their texts; no register has changed.
-        QCOMPARE(ui().Edit1->text(), a);
-        QCOMPARE(ui().Edit2->text(), b);
-        QCOMPARE(ui().Edit3->text(), c);
-        QVERIFY(registersUntouched(Form1->registers()));
+        checkLeftAsItWas(a, b, c);
     }
 
     void a_fault_leaves_the_display_the_fields_and_the_registers_data()
     {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
+        addCoefficientColumns();
         QTest::addColumn<QString>("message");
         dataRow("empty fields", "", "", "", "'' is not a valid floating point value.");
         dataRow("B empty, C not read", "1", "", "zzz", "'' is not a valid floating point value.");
@@ -199,29 +235,18 @@ private slots:
     }
     void a_fault_leaves_the_display_the_fields_and_the_registers()
     {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(QString, c);
+        const auto [a, b, c] = fetchCoefficients();
         QFETCH(QString, message);
-        Form1->ui().Edit1->setText(QStringLiteral("777"));
-        typeCoefficients(a, b, c);
-        QCOMPARE(QApplication::activeWindow(), Form4);
-        bool mainWindowInFront = false;
-        const QList<SeenBox> seen
-            = boxes.expectBoxes([this] { clickButton(); }, [&] { mainWindowInFront = Form1->isVisible(); });
+        const Computation computation = compute(QStringLiteral("777"), a, b, c);
+        const QList<SeenBox>& seen = computation.boxes;
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, message);
         QCOMPARE(seen[0].title, applicationTitle());
         QCOMPARE(seen[0].icon, QMessageBox::Critical);
-        QVERIFY(mainWindowInFront);
+        QVERIFY(computation.mainWindowInFrontInBox);
         QCOMPARE(display(), QStringLiteral("777"));
-        QCOMPARE(ui().Edit1->text(), a);
-        QCOMPARE(ui().Edit2->text(), b);
-        QCOMPARE(ui().Edit3->text(), c);
-        QVERIFY(registersUntouched(Form1->registers()));
         // The main window came to the front before the fault, so it is the active one afterwards.
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
-        QVERIFY(Form4->isVisible());
+        checkLeftAsItWas(a, b, c);
     }
 
     void enter_in_any_control_computes_once_data()
@@ -240,28 +265,30 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, key);
         // Empty fields: every computation shows exactly one box, so the boxes count the computations.
-        const QList<SeenBox> seen = pressKeyIn(boxes, Form4, control, Qt::Key(key));
+        const QList<SeenBox> seen = pressKeyIn(boxes, programWindow("Form4"), control, Qt::Key(key));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QStringLiteral("'' is not a valid floating point value."));
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
     }
 
     void enter_in_a_field_writes_the_roots()
     {
         typeCoefficients("1", "5", "6");
-        QCOMPARE(QApplication::activeWindow(), Form4);
-        QCOMPARE(QApplication::focusWidget(), ui().Edit3);
-        QTest::keyClick(ui().Edit3, Qt::Key_Return);
+        QCOMPARE(QApplication::activeWindow(), programWindow("Form4"));
+        QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(programWindow("Form4"), "Edit3"));
+        QTest::keyClick(named<QLineEdit>(programWindow("Form4"), "Edit3"), Qt::Key_Return);
         QCOMPARE(display(), QStringLiteral("-2 -3"));
-        QCOMPARE(ui().Edit3->text(), QStringLiteral("6")); // Enter adds nothing to the field
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit3")->text(),
+            QStringLiteral("6")); // Enter adds nothing to the field
+        QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
         // Back in the window, a changed coefficient and Enter again: the display is replaced whole.
-        QVERIFY(waitActive(Form4));
-        QCOMPARE(QApplication::focusWidget(), ui().Edit3); // the window's focus came back with it
-        type(ui().Edit3, "4");
-        QTest::keyClick(ui().Edit3, Qt::Key_Return);
+        QVERIFY(waitActive(programWindow("Form4")));
+        QCOMPARE(QApplication::focusWidget(),
+            named<QLineEdit>(programWindow("Form4"), "Edit3")); // the window's focus came back with it
+        type(named<QLineEdit>(programWindow("Form4"), "Edit3"), "4");
+        QTest::keyClick(named<QLineEdit>(programWindow("Form4"), "Edit3"), Qt::Key_Return);
         QCOMPARE(display(), QStringLiteral("-1 -4"));
-        QVERIFY(registersUntouched(Form1->registers()));
+        QCOMPARE(equalsOnEmptyDisplay(), registersShown);
     }
 
     void the_roots_are_shown_with_the_decimal_separator()
@@ -271,7 +298,7 @@ private slots:
         typeCoefficients("2", "-3", "1");
         clickButton();
         QCOMPARE(display(), QStringLiteral("1 0.5"));
-        QVERIFY(waitActive(Form4));
+        QVERIFY(waitActive(programWindow("Form4")));
         typeCoefficients("4", "4", "1");
         clickButton();
         QCOMPARE(display(), QStringLiteral("-0.5"));
@@ -279,32 +306,32 @@ private slots:
 
     void other_keys_only_do_their_ordinary_work_in_the_field()
     {
-        ui().Edit2->setFocus(Qt::TabFocusReason);
-        Form1->ui().Edit1->setText(QStringLiteral("42"));
+        named<QLineEdit>(programWindow("Form4"), "Edit2")->setFocus(Qt::TabFocusReason);
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("42"));
         const QList<SeenBox> seen = boxes.expectBoxes([this] {
-            QTest::keyClicks(ui().Edit2, QStringLiteral("12"));
-            QTest::keyClick(ui().Edit2, Qt::Key_Escape);
-            QTest::keyClick(ui().Edit2, Qt::Key_Backspace);
-            QTest::keyClicks(ui().Edit2, QStringLiteral("z!="));
+            QTest::keyClicks(named<QLineEdit>(programWindow("Form4"), "Edit2"), QStringLiteral("12"));
+            QTest::keyClick(named<QLineEdit>(programWindow("Form4"), "Edit2"), Qt::Key_Escape);
+            QTest::keyClick(named<QLineEdit>(programWindow("Form4"), "Edit2"), Qt::Key_Backspace);
+            QTest::keyClicks(named<QLineEdit>(programWindow("Form4"), "Edit2"), QStringLiteral("z!="));
         });
         QCOMPARE(seen.size(), 0);
-        QCOMPARE(ui().Edit2->text(), QStringLiteral("1z!="));
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit2")->text(), QStringLiteral("1z!="));
         QCOMPARE(display(), QStringLiteral("42"));
-        QVERIFY(Form4->isVisible());
-        QCOMPARE(QApplication::activeWindow(), Form4);
-        QVERIFY(registersUntouched(Form1->registers()));
+        QVERIFY(programWindow("Form4")->isVisible());
+        QCOMPARE(QApplication::activeWindow(), programWindow("Form4"));
+        QCOMPARE(equalsOnEmptyDisplay(), registersShown);
     }
 
     void closing_hides_the_window_and_keeps_its_fields()
     {
         typeCoefficients("1", "-3", "2");
-        QVERIFY(Form4->close());
-        QVERIFY(!Form4->isVisible());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(programWindow("Form4")->close());
+        QVERIFY(!programWindow("Form4")->isVisible());
+        QVERIFY(mainWindow()->isVisible());
         QVERIFY(openWindow());
-        QCOMPARE(ui().Edit1->text(), QStringLiteral("1"));
-        QCOMPARE(ui().Edit2->text(), QStringLiteral("-3"));
-        QCOMPARE(ui().Edit3->text(), QStringLiteral("2"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit1")->text(), QStringLiteral("1"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit2")->text(), QStringLiteral("-3"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit3")->text(), QStringLiteral("2"));
         clickButton();
         QCOMPARE(display(), QStringLiteral("2 1"));
     }
@@ -313,11 +340,11 @@ private slots:
     {
         typeCoefficients("2", "5", "2");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
-        QVERIFY(Form4->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), Form4);
-        QCOMPARE(ui().Edit1->text(), QStringLiteral("2"));
-        QCOMPARE(ui().Edit2->text(), QStringLiteral("5"));
-        QCOMPARE(ui().Edit3->text(), QStringLiteral("2"));
+        QVERIFY(programWindow("Form4")->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), programWindow("Form4"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit1")->text(), QStringLiteral("2"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit2")->text(), QStringLiteral("5"));
+        QCOMPARE(named<QLineEdit>(programWindow("Form4"), "Edit3")->text(), QStringLiteral("2"));
         QCOMPARE(display(), QString()); // F3 computes nothing
     }
 
@@ -337,16 +364,14 @@ private slots:
         typeCoefficients("1", "-2", c); // roots 1, or 2 and 0
         clickButton();
         QCOMPARE(display(), shown);
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
-        Registers& registers = Form1->registers();
-        registers.PendingOp = 0;
+        QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
         // "+" in the main window reads the display.
-        const QList<SeenBox> seen = boxes.expectBoxes([] { QTest::mouseClick(Form1->ui().BitBtn12, Qt::LeftButton); });
+        const QList<SeenBox> seen = boxes.expectBoxes(
+            [] { QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn12"), Qt::LeftButton); });
         if (message.isEmpty()) {
             QCOMPARE(seen.size(), 0);
-            QCOMPARE(registers.FirstOperand, 1.0);
-            QTest::mouseClick(Form1->ui().BitBtn2, Qt::LeftButton);
-            QTest::mouseClick(Form1->ui().BitBtn16, Qt::LeftButton); // =
+            QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn2"), Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn16"), Qt::LeftButton); // =
             QCOMPARE(display(), QStringLiteral("3"));
         } else {
             QCOMPARE(seen.size(), 1);

@@ -16,8 +16,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
-#include "ui_Unit4.h"
+#include "tests/support/InterfaceLanguages.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -55,19 +54,14 @@ struct Measured {
 using Layout = QMap<QString, Measured>;
 
 // The program's four windows by name.
-QWidget* window(const QString& name)
-{
-    for (const auto& [windowName, form] : programWindows())
-        if (name == windowName)
-            return form;
-    return nullptr;
-}
+QWidget* window(const QString& name) { return programWindow(name); }
 
 // Shows every window where the form puts it and waits until each stands there; false when one
 // never appears.
 bool showAllWindows()
 {
-    for (TForm* form : std::initializer_list<TForm*>{Form3, Form2, Form4, Form1})
+    for (TForm* form : std::initializer_list<TForm*>{
+             programWindow("Form3"), programWindow("Form2"), programWindow("Form4"), mainWindow()})
         form->showForm();
     for (const auto& [name, form] : programWindows())
         if (!QTest::qWaitForWindowExposed(form))
@@ -189,7 +183,8 @@ private slots:
 
         SetDecimalSeparator(",");
         project = startProgram();
-        Form1->updateSeparatorCaption();
+        makeEveryWindow();
+        showSeparatorInMainWindow();
         QVERIFY(showAllWindows());
         here = describeLayout();
     }
@@ -204,7 +199,7 @@ private slots:
         const qreal scale = requestedScale();
         for (const auto& [name, form] : programWindows())
             QCOMPARE(form->devicePixelRatioF(), scale);
-        QCOMPARE(Form1->grab().devicePixelRatioF(), scale);
+        QCOMPARE(mainWindow()->grab().devicePixelRatioF(), scale);
     }
 
     void every_window_and_control_is_measured_as_at_scale_one()
@@ -253,7 +248,7 @@ private slots:
     void the_measure_sees_text_that_is_cut_off()
     {
         // The measure itself: a caption wider than its button is seen, and so is one that fits.
-        QPushButton* button = Form4->ui().Button1;
+        QPushButton* button = named<QPushButton>(programWindow("Form4"), "Button1");
         const QString caption = button->text();
         button->setText(QStringLiteral("1"));
         const Overflow fits = textOverflow(button);
@@ -263,7 +258,7 @@ private slots:
         QCOMPARE(fits.x, 0.0);
         QVERIFY(cut.x > 20);
         // The digits are taller than their buttons, as the form has them.
-        QVERIFY(textOverflow(Form1->ui().BitBtn7).y > 0);
+        QVERIFY(textOverflow(named<QPushButton>(mainWindow(), "BitBtn7")).y > 0);
     }
 
     void pictures_show_the_colours_at_the_scaled_positions_data()
@@ -303,8 +298,8 @@ private slots:
     void every_language_fits_where_russian_does_data()
     {
         QTest::addColumn<QString>("userLanguage");
-        for (const char* language : {"en-US", "uk-UA", "de-DE", "fr-FR", "es-ES", "pl-PL", "pt-BR"})
-            dataRow(language, QString::fromLatin1(language));
+        for (const support::InterfaceLanguage& language : support::translatedInterfaceLanguages())
+            dataRow(qPrintable(language.userLanguage), language.userLanguage);
     }
     void every_language_fits_where_russian_does()
     {
@@ -314,14 +309,16 @@ private slots:
         project.reset();
         QVERIFY(installTranslations({userLanguage}) != u"ru");
         project = startProgram();
-        Form1->updateSeparatorCaption();
+        makeEveryWindow();
+        showSeparatorInMainWindow();
         QVERIFY(showAllWindows());
         const Layout translated = describeLayout();
         const QMap<QString, qreal> translatedCovered = coveredCaptions(programWindows());
         project.reset();
         installTranslations({QStringLiteral("C")});
         project = startProgram();
-        Form1->updateSeparatorCaption();
+        makeEveryWindow();
+        showSeparatorInMainWindow();
         QVERIFY(showAllWindows());
         const QMap<QString, qreal> russianCovered = coveredCaptions(programWindows());
 
@@ -361,11 +358,11 @@ private slots:
     void digits_are_drawn_red_inside_their_scaled_buttons()
     {
         QFETCH(QString, name);
-        auto* button = Form1->findChild<QPushButton*>(name);
+        auto* button = mainWindow()->findChild<QPushButton*>(name);
         QVERIFY(button);
-        const QImage picture = Form1->grab().toImage();
+        const QImage picture = mainWindow()->grab().toImage();
         const qreal scale = picture.devicePixelRatioF();
-        const QRect logical(button->mapTo(Form1, QPoint(0, 0)), button->size());
+        const QRect logical(button->mapTo(mainWindow(), QPoint(0, 0)), button->size());
         const QRect device((QPointF(logical.topLeft()) * scale).toPoint(), (QSizeF(logical.size()) * scale).toSize());
         // The digit's strokes: pure red pixels, in the middle third of the button across, and none
         // beside the button where the blue surface is.
@@ -388,7 +385,8 @@ int main(int argc, char* argv[])
         // The reference run: start the program, show every window, describe it, end.
         SetDecimalSeparator(",");
         auto project = startProgram();
-        Form1->updateSeparatorCaption();
+        makeEveryWindow();
+        showSeparatorInMainWindow();
         if (!showAllWindows())
             return 1;
         const QByteArray text = layoutText(describeLayout());

@@ -8,7 +8,6 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "core/CheckedMath.h"
-#include "ui_Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -16,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -31,16 +31,6 @@
 using namespace lorven;
 
 namespace {
-
-// A register keeps to the range of a double: storing its value again changes nothing and does not fault.
-bool inDoubleRange(const Number& value)
-{
-    try {
-        return checkedStore(value) == value;
-    } catch (const EOverflow&) {
-        return false;
-    }
-}
 
 // Answers every error box as soon as it is shown, and counts them.
 class BoxAnswerer : public QObject {
@@ -104,11 +94,11 @@ private slots:
         bool quitting = false;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, &answerer, [&] { quitting = true; });
 
-        Ui::TForm1& ui = Form1->ui();
-        TForm* windows[] = {Form1, Form2, Form3, Form4};
-        QList<QPushButton*> mainButtons = Form1->findChildren<QPushButton*>();
+        makeEveryWindow();
+        TForm* windows[] = {mainWindow(), programWindow("Form2"), programWindow("Form3"), programWindow("Form4")};
+        QList<QPushButton*> mainButtons = mainWindow()->findChildren<QPushButton*>();
         QList<QAction*> menuActions;
-        for (QAction* action : Form1->findChildren<QAction*>())
+        for (QAction* action : mainWindow()->findChildren<QAction*>())
             if (!action->menu() && action->objectName() != "N2") // "выход" ends the session
                 menuActions << action;
         const QList<int> shortcutKeys = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7,
@@ -127,20 +117,20 @@ private slots:
                 [&] { QTest::mouseClick(mainButtons[pick(mainButtons.size())], Qt::LeftButton); }},
             {"type a character into the display",
                 [&] {
-                    ui.Edit1->setFocus();
+                    named<QLineEdit>(mainWindow(), "Edit1")->setFocus();
                     const QChar c = typed[pick(typed.size())];
-                    QTest::keyClick(ui.Edit1, c.toLatin1() ? c.toLatin1() : 'a');
+                    QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), c.toLatin1() ? c.toLatin1() : 'a');
                 }},
             {"type a key the map knows",
                 [&] {
-                    ui.Edit1->setFocus();
+                    named<QLineEdit>(mainWindow(), "Edit1")->setFocus();
                     const int keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Tab};
-                    QTest::keyClick(ui.Edit1, static_cast<Qt::Key>(keys[pick(4)]));
+                    QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), static_cast<Qt::Key>(keys[pick(4)]));
                 }},
             {"choose a menu command", [&] { menuActions[pick(menuActions.size())]->trigger(); }},
             {"press a shortcut key in the active window",
                 [&] {
-                    TForm* window = activeForm() ? activeForm() : Form1;
+                    TForm* window = activeForm() ? activeForm() : mainWindow();
                     const auto modifiers = pick(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
                     QTest::keyClick(
                         focusedIn(window), static_cast<Qt::Key>(shortcutKeys[pick(shortcutKeys.size())]), modifiers);
@@ -150,27 +140,30 @@ private slots:
             {"fill a quadratic coefficient",
                 [&] {
                     const char* names[] = {"Edit1", "Edit2", "Edit3"};
-                    Form4->findChild<QLineEdit*>(names[pick(3)])->setText(numberTexts[pick(numberTexts.size())]);
+                    programWindow("Form4")
+                        ->findChild<QLineEdit*>(names[pick(3)])
+                        ->setText(numberTexts[pick(numberTexts.size())]);
                 }},
             {"compute the roots",
                 [&] {
                     if (pick(2))
-                        QTest::mouseClick(Form4->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                        QTest::mouseClick(programWindow("Form4")->findChild<QPushButton*>("Button1"), Qt::LeftButton);
                     else
-                        QTest::keyClick(Form4->findChild<QLineEdit*>("Edit2"), Qt::Key_Return);
+                        QTest::keyClick(programWindow("Form4")->findChild<QLineEdit*>("Edit2"), Qt::Key_Return);
                 }},
             {"convert to binary",
                 [&] {
-                    Form3->findChild<QLineEdit*>("Edit1")->setText(numberTexts[pick(numberTexts.size())]);
+                    programWindow("Form3")->findChild<QLineEdit*>("Edit1")->setText(
+                        numberTexts[pick(numberTexts.size())]);
                     if (pick(2))
-                        QTest::mouseClick(Form3->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                        QTest::mouseClick(programWindow("Form3")->findChild<QPushButton*>("Button1"), Qt::LeftButton);
                     else
-                        QTest::keyClick(Form3->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+                        QTest::keyClick(programWindow("Form3")->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
                 }},
             {"type into the help window",
                 [&] {
                     const int keys[] = {Qt::Key_Escape, Qt::Key_A, Qt::Key_Return, Qt::Key_Down};
-                    QTest::keyClick(focusedIn(Form2), static_cast<Qt::Key>(keys[pick(4)]));
+                    QTest::keyClick(focusedIn(programWindow("Form2")), static_cast<Qt::Key>(keys[pick(4)]));
                 }},
         };
 
@@ -188,17 +181,14 @@ private slots:
             boxes += answerer.shown;
             QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(where + ": a box is left open"));
             QVERIFY2(!quitting, qPrintable(where + ": the program is ending"));
-            QVERIFY2(Form1->isVisible(), qPrintable(where + ": the main window is gone"));
-            const Registers& r = Form1->registers();
-            QVERIFY2(inDoubleRange(r.FirstOperand) && inDoubleRange(r.SecondOperand) && inDoubleRange(r.LastResult),
-                qPrintable(where + ": a register holds a number beyond the range of a double"));
-            QVERIFY2(r.PendingOp == 0 || QByteArray("+-*/^%").contains(r.PendingOp),
-                qPrintable(where + ": PendingOp holds a stray character"));
+            QVERIFY2(mainWindow()->isVisible(), qPrintable(where + ": the main window is gone"));
+            // The registers after every command, each within the range of a double and PendingOp 0 or an
+            // operator, the calculator fuzzer checks on the calculator itself (tests/fuzz).
 
             // Digits appended without end would make the display grow as long as the session; a user
             // clears now and then, and so does this session.
-            if (++stepsSinceClear > 200 || ui.Edit1->text().size() > 1000) {
-                ui.Edit1->clear();
+            if (++stepsSinceClear > 200 || named<QLineEdit>(mainWindow(), "Edit1")->text().size() > 1000) {
+                named<QLineEdit>(mainWindow(), "Edit1")->clear();
                 stepsSinceClear = 0;
             }
             if (operation == 1000)

@@ -5,8 +5,6 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
-#include "ui_Unit4.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -45,26 +43,26 @@ private slots:
     {
         QApplication::setWindowIcon(QIcon());
         auto project = std::make_unique<Project1>();
-        // Constructed: the main window is shown, all four windows exist, the icon is not made yet.
-        QVERIFY(Form1->isVisible());
-        QVERIFY(Form2 && Form3 && Form4);
+        // Constructed: the main window is shown, the other three are not made yet, nor the icon.
+        QVERIFY(mainWindow()->isVisible());
+        QVERIFY(!programWindow("Form2") && !programWindow("Form3") && !programWindow("Form4"));
         QVERIFY(QApplication::windowIcon().isNull());
         QVERIFY(!project->cues().isOpen());
 
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
         QTRY_VERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(project->cues().isOpen());
         QCOMPARE(QApplication::windowIcon().availableSizes(),
             QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
-        QVERIFY(!Form1->windowIcon().isNull());
+        QVERIFY(!mainWindow()->windowIcon().isNull());
         // A window shown later has it too.
-        Form4->showForm();
-        QVERIFY(QTest::qWaitForWindowExposed(Form4));
-        QCOMPARE(Form4->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        QVERIFY(openWindow("Form4"));
+        QVERIFY(QTest::qWaitForWindowExposed(programWindow("Form4")));
+        QCOMPARE(programWindow("Form4")->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 
-    // The program makes the other three windows when its menu first shows one of them; from then on
-    // they are the same as when they come with the main window.
+    // The program makes the other three windows when its menu first shows one of them, all three at once,
+    // hidden but the one shown.
     void the_other_windows_come_when_the_menu_first_shows_one_data()
     {
         QTest::addColumn<QString>("action");
@@ -77,20 +75,20 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(QString, window);
-        auto project = std::make_unique<Project1>(Project1::AuxiliaryForms::WhenFirstShown);
-        QVERIFY(waitActive(Form1));
-        QVERIFY(!Form2 && !Form3 && !Form4);
+        auto project = std::make_unique<Project1>();
+        QVERIFY(waitActive(mainWindow()));
+        QVERIFY(!programWindow("Form2") && !programWindow("Form3") && !programWindow("Form4"));
         QCOMPARE(formCount(), 1);
         // The item's shortcut key typed into the main window, as a user starts it; the menu item itself where
         // it has none.
-        auto* menuItem = Form1->findChild<QAction*>(action);
+        auto* menuItem = mainWindow()->findChild<QAction*>(action);
         QVERIFY(menuItem);
         if (menuItem->shortcut().isEmpty())
             menuItem->trigger();
         else
             QTest::keySequence(QApplication::focusWidget(), menuItem->shortcut());
-        QVERIFY(Form2 && Form3 && Form4);
-        TForm* const forms[] = {Form2, Form3, Form4};
+        QVERIFY(programWindow("Form2") && programWindow("Form3") && programWindow("Form4"));
+        TForm* const forms[] = {programWindow("Form2"), programWindow("Form3"), programWindow("Form4")};
         for (TForm* form : forms) {
             QCOMPARE(form->isVisible(), form->objectName() == window);
             QVERIFY(form->keyPreview());
@@ -100,20 +98,20 @@ private slots:
         QVERIFY(waitActive(shown));
         // Made once: the other menu items show the same windows.
         for (const char* other : {"N5", "N16", "N21"})
-            Form1->findChild<QAction*>(QString::fromLatin1(other))->trigger();
-        QCOMPARE(Form2, forms[0]);
-        QCOMPARE(Form3, forms[1]);
-        QCOMPARE(Form4, forms[2]);
+            mainWindow()->findChild<QAction*>(QString::fromLatin1(other))->trigger();
+        QCOMPARE(programWindow("Form2"), forms[0]);
+        QCOMPARE(programWindow("Form3"), forms[1]);
+        QCOMPARE(programWindow("Form4"), forms[2]);
         QCOMPARE(formCount(), 4);
         // The quadratic window writes its roots into the main display and brings the main window forward.
-        QVERIFY(waitActive(Form4));
-        Form4->ui().Edit1->setText(QStringLiteral("1"));
-        Form4->ui().Edit2->setText(QStringLiteral("-3"));
-        Form4->ui().Edit3->setText(QStringLiteral("2"));
-        QPushButton* button = Form4->ui().Button1;
+        QVERIFY(waitActive(programWindow("Form4")));
+        named<QLineEdit>(programWindow("Form4"), "Edit1")->setText(QStringLiteral("1"));
+        named<QLineEdit>(programWindow("Form4"), "Edit2")->setText(QStringLiteral("-3"));
+        named<QLineEdit>(programWindow("Form4"), "Edit3")->setText(QStringLiteral("2"));
+        QPushButton* button = named<QPushButton>(programWindow("Form4"), "Button1");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 12, button->height() / 2));
-        QCOMPARE(Form1->ui().Edit1->text(), QStringLiteral("2 1"));
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QStringLiteral("2 1"));
+        QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
         // Closed, each of them only hides: the program goes on.
         for (TForm* form : forms) {
             form->showForm();
@@ -121,18 +119,18 @@ private slots:
             QVERIFY(!form->isVisible());
         }
         project.reset();
-        QVERIFY(!Form1 && !Form2 && !Form3 && !Form4);
+        QVERIFY(!mainWindow() && !programWindow("Form2") && !programWindow("Form3") && !programWindow("Form4"));
     }
 
     void a_program_closed_before_its_menu_was_used_ends_cleanly()
     {
-        auto project = std::make_unique<Project1>(Project1::AuxiliaryForms::WhenFirstShown);
-        QVERIFY(waitActive(Form1));
-        QTimer::singleShot(0, Form1, [] { Form1->ui().N2->trigger(); });
+        auto project = std::make_unique<Project1>();
+        QVERIFY(waitActive(mainWindow()));
+        QTimer::singleShot(0, mainWindow(), [] { named<QAction>(mainWindow(), "N2")->trigger(); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!Form2 && !Form3 && !Form4);
+        QVERIFY(!programWindow("Form2") && !programWindow("Form3") && !programWindow("Form4"));
         project.reset();
-        QVERIFY(!Form1);
+        QVERIFY(!mainWindow());
     }
 };
 

@@ -12,9 +12,7 @@
 #include "calculator/Unit1.h"
 #include "core/NumberText.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
-#include "ui_Unit2.h"
-#include "ui_Unit4.h"
+#include "tests/support/InterfaceLanguages.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -30,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -105,10 +104,7 @@ bool hasLatin(const QString& text)
 }
 
 // The translated languages, by the name of their catalogue, with a user's language name for each.
-const QList<std::pair<QString, QString>> translatedLanguageNames{{QStringLiteral("en"), QStringLiteral("en-US")},
-    {QStringLiteral("uk"), QStringLiteral("uk-UA")}, {QStringLiteral("de"), QStringLiteral("de-DE")},
-    {QStringLiteral("fr"), QStringLiteral("fr-FR")}, {QStringLiteral("es"), QStringLiteral("es-ES")},
-    {QStringLiteral("pl"), QStringLiteral("pl-PL")}, {QStringLiteral("pt_BR"), QStringLiteral("pt-BR")}};
+const QList<support::InterfaceLanguage> translatedLanguageNames = support::translatedInterfaceLanguages();
 
 // Letters that Russian writes and Ukrainian does not: a Ukrainian text with one has Russian left in it.
 bool hasRussianOnlyLetter(const QString& text)
@@ -271,7 +267,8 @@ bool localeInstalled(const char* name)
 // Every measured control's caption overflow, by window and control; the windows are shown first.
 QMap<QString, Overflow> captionOverflows()
 {
-    for (TForm* form : std::initializer_list<TForm*>{Form3, Form2, Form4, Form1})
+    for (TForm* form : std::initializer_list<TForm*>{
+             programWindow("Form3"), programWindow("Form2"), programWindow("Form4"), mainWindow()})
         form->showForm();
     QMap<QString, Overflow> overflows;
     for (const auto& [formName, form] : programWindows()) {
@@ -295,7 +292,8 @@ QMap<QString, Overflow> captionOverflows()
 QList<int> guideRows()
 {
     QList<int> rows;
-    for (QTextBlock block = Form2->ui().RichEdit1->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = named<QTextEdit>(programWindow("Form2"), "RichEdit1")->document()->begin(); block.isValid();
+         block = block.next())
         rows << (block.layout() != nullptr ? block.layout()->lineCount() : 0);
     return rows;
 }
@@ -313,8 +311,6 @@ class TranslationTest : public QObject {
     QMap<QString, QString> written;
     QMap<QString, QString> writtenAccessible;
 
-    Ui::TForm1& ui() { return Form1->ui(); }
-
     // Starts the program as main() does: the translations for the given languages first, then the
     // windows, under the regional settings of localeName.
     void start(const QStringList& uiLanguages, const char* localeName)
@@ -323,13 +319,16 @@ class TranslationTest : public QObject {
         qputenv("LC_ALL", localeName);
         installTranslations(uiLanguages);
         project = startProgram();
+        makeEveryWindow();
     }
 
     void press(const QString& entry)
     {
-        const QHash<QChar, QPushButton*> buttons{{u'0', ui().BitBtn10}, {u'1', ui().BitBtn1}, {u'5', ui().BitBtn5},
-            {u'+', ui().BitBtn12}, {u'/', ui().BitBtn15}, {u'=', ui().BitBtn16}, {u'.', ui().BitBtn11},
-            {u'C', ui().BitBtn17}};
+        const QHash<QChar, QPushButton*> buttons{{u'0', named<QPushButton>(mainWindow(), "BitBtn10")},
+            {u'1', named<QPushButton>(mainWindow(), "BitBtn1")}, {u'5', named<QPushButton>(mainWindow(), "BitBtn5")},
+            {u'+', named<QPushButton>(mainWindow(), "BitBtn12")}, {u'/', named<QPushButton>(mainWindow(), "BitBtn15")},
+            {u'=', named<QPushButton>(mainWindow(), "BitBtn16")}, {u'.', named<QPushButton>(mainWindow(), "BitBtn11")},
+            {u'C', named<QPushButton>(mainWindow(), "BitBtn17")}};
         for (QChar key : entry)
             QTest::mouseClick(buttons.value(key), Qt::LeftButton);
     }
@@ -337,19 +336,19 @@ class TranslationTest : public QObject {
     // The display after the quadratic window solves x² + 1 = 0, which has no real roots.
     QString noRootsAnswer()
     {
-        Form4->showForm();
-        Form4->ui().Edit1->setText(QStringLiteral("1"));
-        Form4->ui().Edit2->setText(QStringLiteral("0"));
-        Form4->ui().Edit3->setText(QStringLiteral("1"));
-        QTest::mouseClick(Form4->ui().Button1, Qt::LeftButton);
-        return ui().Edit1->text();
+        programWindow("Form4")->showForm();
+        named<QLineEdit>(programWindow("Form4"), "Edit1")->setText(QStringLiteral("1"));
+        named<QLineEdit>(programWindow("Form4"), "Edit2")->setText(QStringLiteral("0"));
+        named<QLineEdit>(programWindow("Form4"), "Edit3")->setText(QStringLiteral("1"));
+        QTest::mouseClick(named<QPushButton>(programWindow("Form4"), "Button1"), Qt::LeftButton);
+        return named<QLineEdit>(mainWindow(), "Edit1")->text();
     }
 
     // The error box of 1/0, pressed on the buttons, and the display after it.
     std::pair<SeenBox, QString> divisionByZero()
     {
         const QList<SeenBox> seen = boxes.expectBoxes([&] { press(QStringLiteral("C1/0=")); });
-        return {seen.value(0), ui().Edit1->text()};
+        return {seen.value(0), named<QLineEdit>(mainWindow(), "Edit1")->text()};
     }
 
 private slots:
@@ -358,6 +357,7 @@ private slots:
         savedLocale = qgetenv("LC_ALL");
         qputenv("LC_ALL", "ru_RU.UTF-8"); // the comma button shows the separator of these settings
         project = startProgram();
+        makeEveryWindow();
         written = windowTexts();
         QVERIFY(written.size() > 60);
         writtenAccessible = accessibleTexts();
@@ -374,7 +374,12 @@ private slots:
 
     void the_program_has_its_translations()
     {
-        QCOMPARE(translatedLanguages(), (QStringList{"de", "en", "es", "fr", "pl", "pt_BR", "uk"}));
+        QStringList listed;
+        for (const auto& [language, userLanguage] : translatedLanguageNames)
+            listed << language;
+        listed.sort();
+        QVERIFY(listed.contains(QStringLiteral("en")));
+        QCOMPARE(translatedLanguages(), listed);
     }
 
     void the_first_language_that_is_russian_or_translated_wins_data()
@@ -547,8 +552,10 @@ private slots:
         Catalogues catalogues;
         QVERIFY(catalogues.load(language));
         const auto controls = [] {
-            return QList<QWidget*>{Form1->ui().Edit1, Form1->ui().Edit2,
-                Form3->findChild<QLineEdit*>(QStringLiteral("Edit1")), Form4->ui().Edit1, Form2->ui().RichEdit1};
+            return QList<QWidget*>{named<QLineEdit>(mainWindow(), "Edit1"), named<QLineEdit>(mainWindow(), "Edit2"),
+                programWindow("Form3")->findChild<QLineEdit*>(QStringLiteral("Edit1")),
+                named<QLineEdit>(programWindow("Form4"), "Edit1"),
+                named<QTextEdit>(programWindow("Form2"), "RichEdit1")};
         };
         // The context menus as Qt writes them, then in the language: every item is Qt's catalogue's.
         start({QStringLiteral("en-US")}, "C");
@@ -590,12 +597,15 @@ private slots:
     void under_russian_settings_qt_speaks_russian()
     {
         start({QStringLiteral("ru-RU")}, "ru_RU.UTF-8");
-        const QStringList display = contextMenuItems(ui().Edit1);
+        const QStringList display = contextMenuItems(named<QLineEdit>(mainWindow(), "Edit1"));
         QVERIFY2(display.contains(QStringLiteral("Копировать")), qPrintable(display.join(u'|')));
         QVERIFY2(display.contains(QStringLiteral("Выделить всё")), qPrintable(display.join(u'|')));
         // No English word in the context menus of the display, a memory cell, the fields and the guide.
-        for (QWidget* control : std::initializer_list<QWidget*>{ui().Edit1, ui().Edit2,
-                 Form3->findChild<QLineEdit*>(QStringLiteral("Edit1")), Form4->ui().Edit1, Form2->ui().RichEdit1}) {
+        for (QWidget* control : std::initializer_list<QWidget*>{named<QLineEdit>(mainWindow(), "Edit1"),
+                 named<QLineEdit>(mainWindow(), "Edit2"),
+                 programWindow("Form3")->findChild<QLineEdit*>(QStringLiteral("Edit1")),
+                 named<QLineEdit>(programWindow("Form4"), "Edit1"),
+                 named<QTextEdit>(programWindow("Form2"), "RichEdit1")}) {
             const QStringList items = contextMenuItems(control);
             QVERIFY(!items.isEmpty());
             for (const QString& item : items)
@@ -614,7 +624,7 @@ private slots:
         QCOMPARE(shown.value(QStringLiteral("Form1/BitBtn17/text")), QStringLiteral("Clear"));
         QCOMPARE(shown.value(QStringLiteral("Form1/N21/text")), QStringLiteral("User's guide"));
         QCOMPARE(noRootsAnswer(), QStringLiteral("This equation has no solution"));
-        const QStringList display = contextMenuItems(ui().Edit1);
+        const QStringList display = contextMenuItems(named<QLineEdit>(mainWindow(), "Edit1"));
         QVERIFY2(display.contains(QStringLiteral("Copy")) && display.contains(QStringLiteral("Select All")),
             qPrintable(display.join(u'|')));
     }
@@ -626,13 +636,14 @@ private slots:
         QFETCH(QString, userLanguage);
         start({userLanguage}, "C");
         const QStringList russian = written.value(QStringLiteral("Form2/RichEdit1/plainText")).split(u'\n');
-        const QStringList translated = Form2->ui().RichEdit1->toPlainText().split(u'\n');
+        const QStringList translated
+            = named<QTextEdit>(programWindow("Form2"), "RichEdit1")->toPlainText().split(u'\n');
         QCOMPARE(russian.size(), 61);
         QCOMPARE(translated.size(), 61);
         // The keys as this language's menus show them: Qt's catalogue of the language is installed now.
         const QStringList keyNames = guideKeyNames(russian);
         QCOMPARE(keyNames.size(), 18); // F1 to F3, F5 to F7, F9 to F12, Shift with six of them, Esc, Enter
-        const QString arcsineKey = Form1->ui().N12->shortcut().toString(QKeySequence::NativeText);
+        const QString arcsineKey = named<QAction>(mainWindow(), "N12")->shortcut().toString(QKeySequence::NativeText);
         QVERIFY2(keyNames.contains(arcsineKey),
             qPrintable(arcsineKey + QStringLiteral(" is not among ") + keyNames.join(u' ')));
         for (int i = 0; i < 61; ++i) {
@@ -668,7 +679,7 @@ private slots:
         Catalogues catalogues;
         QVERIFY(catalogues.load(language));
         start({userLanguage}, "C");
-        const QStringList guide = Form2->ui().RichEdit1->toPlainText().split(u'\n');
+        const QStringList guide = named<QTextEdit>(programWindow("Form2"), "RichEdit1")->toPlainText().split(u'\n');
         QCOMPARE(guide.size(), 61);
         // Each row: a line of the guide (from 1) and the Russian text of what it names.
         const std::pair<int, const char*> rows[]{{22, "Справка"}, {23, "Извлечь корень квадратный"}, {27, "Очистить"},
@@ -687,15 +698,16 @@ private slots:
         if (!localeInstalled("ru_RU.UTF-8") || !localeInstalled("en_US.UTF-8"))
             QSKIP("needs the locales ru_RU.UTF-8 and en_US.UTF-8");
         start({QStringLiteral("ru-RU")}, "ru_RU.UTF-8");
-        QCOMPARE(ui().BitBtn11->text(), QStringLiteral(","));
+        QCOMPARE(named<QPushButton>(mainWindow(), "BitBtn11")->text(), QStringLiteral(","));
         press(QStringLiteral("1.5+1="));
-        QCOMPARE(ui().Edit1->text(), QStringLiteral("2,5"));
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QStringLiteral("2,5"));
         const auto [russian, russianDisplay] = divisionByZero();
 
         start({QStringLiteral("en-US")}, "en_US.UTF-8");
-        QCOMPARE(ui().BitBtn11->text(), QStringLiteral(".")); // the separator follows the numeric settings
+        QCOMPARE(named<QPushButton>(mainWindow(), "BitBtn11")->text(),
+            QStringLiteral(".")); // the separator follows the numeric settings
         press(QStringLiteral("1.5+1="));
-        QCOMPARE(ui().Edit1->text(), QStringLiteral("2.5"));
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QStringLiteral("2.5"));
         const auto [english, englishDisplay] = divisionByZero();
 
         QCOMPARE(russian.text, QStringLiteral("Floating point division by zero."));
@@ -715,7 +727,7 @@ private slots:
         for (const QStringList& uiLanguages : languages) {
             start(uiLanguages, "C");
             QMap<QString, QString> here;
-            for (QAction* action : Form1->findChildren<QAction*>())
+            for (QAction* action : mainWindow()->findChildren<QAction*>())
                 if (!action->shortcut().isEmpty())
                     here[action->objectName()] = action->shortcut().toString(QKeySequence::PortableText);
             if (keys.isEmpty())
@@ -727,10 +739,10 @@ private slots:
         QCOMPARE(keys.value(QStringLiteral("N12")), QStringLiteral("Shift+F9"));
         // F2 takes the square root under English settings too.
         press(QStringLiteral("C"));
-        ui().Edit1->setText(QStringLiteral("625"));
-        QVERIFY(waitActive(Form1));
-        QTest::keyClick(Form1, Qt::Key_F2);
-        QCOMPARE(ui().Edit1->text(), QStringLiteral("25"));
+        named<QLineEdit>(mainWindow(), "Edit1")->setText(QStringLiteral("625"));
+        QVERIFY(waitActive(mainWindow()));
+        QTest::keyClick(mainWindow(), Qt::Key_F2);
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(), QStringLiteral("25"));
     }
 
     void every_language_keeps_the_colours_and_fonts_data()
@@ -746,25 +758,29 @@ private slots:
         start(languages, "ru_RU.UTF-8");
         // Loading a translation tells every window that the language changed; the look outlasts that.
         QCoreApplication::processEvents();
-        const QImage main = Form1->grab().toImage();
-        QCOMPARE(main.pixelColor(ui().centralwidget->mapTo(Form1, QPoint(500, 150))), QColor(0, 0, 255));
-        QCOMPARE(main.pixelColor(ui().Edit1->mapTo(Form1, QPoint(ui().Edit1->width() / 2, 20))), QColor(0, 128, 0));
-        QCOMPARE(ui().Edit1->font().pixelSize(), 27);
-        QCOMPARE(ui().BitBtn7->font().pixelSize(), 32);
-        QCOMPARE(ui().BitBtn17->font().pixelSize(), 11);
-        const QImage seven = ui().BitBtn7->grab().toImage();
+        const QImage main = mainWindow()->grab().toImage();
+        QCOMPARE(main.pixelColor(named<QWidget>(mainWindow(), "centralwidget")->mapTo(mainWindow(), QPoint(500, 150))),
+            QColor(0, 0, 255));
+        QCOMPARE(main.pixelColor(
+                     named<QLineEdit>(mainWindow(), "Edit1")
+                         ->mapTo(mainWindow(), QPoint(named<QLineEdit>(mainWindow(), "Edit1")->width() / 2, 20))),
+            QColor(0, 128, 0));
+        QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->font().pixelSize(), 27);
+        QCOMPARE(named<QPushButton>(mainWindow(), "BitBtn7")->font().pixelSize(), 32);
+        QCOMPARE(named<QPushButton>(mainWindow(), "BitBtn17")->font().pixelSize(), 11);
+        const QImage seven = named<QPushButton>(mainWindow(), "BitBtn7")->grab().toImage();
         int red = 0;
         for (int y = 0; y < seven.height(); ++y)
             for (int x = 0; x < seven.width(); ++x)
                 red += seven.pixelColor(x, y) == QColor(255, 0, 0);
         QVERIFY2(red > 20, "the digit is drawn in red");
 
-        Form4->showForm();
-        QVERIFY(QTest::qWaitForWindowExposed(Form4));
-        const QImage quadratic = Form4->grab().toImage();
+        programWindow("Form4")->showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(programWindow("Form4")));
+        const QImage quadratic = programWindow("Form4")->grab().toImage();
         QCOMPARE(quadratic.pixelColor(quadratic.width() - 5, quadratic.height() - 5), QColor(0, 255, 255));
-        QCOMPARE(Form4->ui().Label1->font().pixelSize(), 11);
-        QCOMPARE(Form2->ui().RichEdit1->font().pixelSize(), 11);
+        QCOMPARE(named<QLabel>(programWindow("Form4"), "Label1")->font().pixelSize(), 11);
+        QCOMPARE(named<QTextEdit>(programWindow("Form2"), "RichEdit1")->font().pixelSize(), 11);
     }
 
     void captions_fit_where_russian_ones_do_data() { every_text_is_the_catalogues_data(); }

@@ -2,12 +2,10 @@
 
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,16 +61,122 @@ QStringList BoxWatch::takeUnexpected()
     return result;
 }
 
+lorven::TForm* programWindow(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            if (auto* form = qobject_cast<lorven::TForm*>(window))
+                return form;
+    return nullptr;
+}
+
+lorven::TForm* mainWindow() { return programWindow(QStringLiteral("Form1")); }
+
 QList<std::pair<QString, lorven::TForm*>> programWindows()
 {
-    return {{QStringLiteral("Form1"), lorven::Form1}, {QStringLiteral("Form2"), lorven::Form2},
-        {QStringLiteral("Form3"), lorven::Form3}, {QStringLiteral("Form4"), lorven::Form4}};
+    QList<std::pair<QString, lorven::TForm*>> windows;
+    for (const char* name : {"Form1", "Form2", "Form3", "Form4"})
+        windows.append({QString::fromLatin1(name), programWindow(QString::fromLatin1(name))});
+    return windows;
+}
+
+QObject* findControl(QWidget* window, const QString& name, const QMetaObject& kind)
+{
+    if (window == nullptr)
+        qFatal("no window to find the control %s in", qPrintable(name));
+    // The window itself by its own name, else its controls and actions.
+    QObject* found = window->objectName() == name ? window : window->findChild<QObject*>(name);
+    if (found == nullptr || !found->inherits(kind.className()))
+        qFatal("%s has no %s named %s", qPrintable(window->objectName()), kind.className(), qPrintable(name));
+    return found;
+}
+
+namespace {
+
+// The main menu's item that shows the window.
+QAction* menuItemShowing(const QString& name)
+{
+    const char* item = name == u"Form2" ? "N21" : name == u"Form3" ? "N16" : name == u"Form4" ? "N5" : nullptr;
+    if (item == nullptr)
+        qFatal("no menu item shows %s", qPrintable(name));
+    return named<QAction>(mainWindow(), QString::fromLatin1(item));
+}
+
+} // namespace
+
+lorven::TForm* openWindow(const QString& name)
+{
+    QWidget* target
+        = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (target == nullptr)
+        target = mainWindow();
+    QAction* item = menuItemShowing(name);
+    if (item->shortcut().isEmpty())
+        item->trigger();
+    else
+        QTest::keySequence(target, item->shortcut());
+    lorven::TForm* window = programWindow(name);
+    if (window == nullptr || !waitActive(window)) {
+        QTest::qFail(qPrintable(name + QStringLiteral(" did not open with its key")), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return window;
+}
+
+void makeEveryWindow()
+{
+    if (programWindow(QStringLiteral("Form2")) != nullptr)
+        return;
+    if (lorven::TForm* guide = openWindow(QStringLiteral("Form2")))
+        guide->close();
+    if (!waitActive(mainWindow()))
+        QTest::qFail("the main window is not active again after the guide closed", __FILE__, __LINE__);
+}
+
+void showSeparatorInMainWindow()
+{
+    auto* main = qobject_cast<lorven::TForm1*>(mainWindow());
+    if (main == nullptr)
+        qFatal("no main window");
+    main->updateSeparatorCaption();
+}
+
+void typeIntoMainDisplay(const QString& keys)
+{
+    auto* display = named<QLineEdit>(mainWindow(), QStringLiteral("Edit1"));
+    if (!waitActive(mainWindow()))
+        QTest::qFail("the main window is not active", __FILE__, __LINE__);
+    display->setFocus(Qt::OtherFocusReason);
+    for (QChar key : keys) {
+        if (key == u'=')
+            QTest::keyClick(display, Qt::Key_Return);
+        else if (key == u'C')
+            QTest::keyClick(display, Qt::Key_Escape);
+        else
+            QTest::keyClicks(display, QString(key));
+    }
+}
+
+QString equalsOnEmptyDisplay()
+{
+    QWidget* activeBefore = QApplication::activeWindow();
+    QWidget* focusBefore = QApplication::focusWidget();
+    auto* display = named<QLineEdit>(mainWindow(), QStringLiteral("Edit1"));
+    const QString textBefore = display->text();
+    typeIntoMainDisplay(QStringLiteral("C="));
+    const QString shown = display->text();
+    display->setText(textBefore);
+    if (activeBefore != nullptr && activeBefore != mainWindow())
+        waitActive(activeBefore);
+    if (focusBefore != nullptr)
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    return shown;
 }
 
 std::unique_ptr<lorven::Project1> startProgram()
 {
     auto project = std::make_unique<lorven::Project1>();
-    waitActive(lorven::Form1);
+    waitActive(mainWindow());
     return project;
 }
 

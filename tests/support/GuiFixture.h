@@ -57,10 +57,49 @@ private:
     std::function<void()> whileOpen_;
 };
 
-// The program's four windows by their names, "Form1" to "Form4" (null before they are made).
+// The program's windows, found as the user meets them: among the application's top-level widgets, by
+// the names their forms give them: "Form1" the main window, "Form2" the user's guide, "Form3" decimal to
+// binary, "Form4" the quadratic equation. Null while the window is not made: the program makes the
+// other three when its menu first shows one of them.
+lorven::TForm* programWindow(const QString& name);
+// The main window ("Form1").
+lorven::TForm* mainWindow();
+
+// The program's four windows by their names, "Form1" to "Form4" (null where not made).
 QList<std::pair<QString, lorven::TForm*>> programWindows();
 
-// The program as it starts: all four windows, the main one shown and active.
+// A control of a window, found by the name the window's form gives it: named<QLineEdit>(mainWindow(),
+// "Edit1"). A control that is not there (or not of that kind) is a fault of the test, which ends it at
+// once with both names rather than later on a null.
+QObject* findControl(QWidget* window, const QString& name, const QMetaObject& kind);
+template <typename Control = QWidget> Control* named(QWidget* window, const QString& name)
+{
+    return static_cast<Control*>(findControl(window, name, Control::staticMetaObject));
+}
+
+// Opens the window as the user does, with its item of the main menu: its shortcut key pressed where the
+// focus is (F1 the guide, F3 the quadratic equation), or the item chosen (decimal to binary, which has
+// no key); returns the window once it is the active one, or null (the test failed) when it never is.
+lorven::TForm* openWindow(const QString& name);
+
+// Has the program make its other three windows as the user has it make them: opens the guide with F1
+// and closes it again, so that the three are there, hidden, and the main window is active again.
+void makeEveryWindow();
+
+// Has the main window's comma button show the process's decimal separator, as the program has it when
+// the regional settings change.
+void showSeparatorInMainWindow();
+
+// Types keys into the main display as the user does, through the main window's key map: "=" is Enter and
+// "C" is Esc; every other character is typed as it is.
+void typeIntoMainDisplay(const QString& keys);
+
+// What the calculator holds, as the user reads it: "=" on an emptied display shows the pending
+// operation applied to the first and the second operand (the last result, while no operator was
+// typed). The display then gets its text back, and the active window and the focus are put back.
+QString equalsOnEmptyDisplay();
+
+// The program as it starts: the main window shown and active (the other three not made yet).
 std::unique_ptr<lorven::Project1> startProgram();
 
 // The running program. Started with a separator, it holds the process-wide decimal separator at the

@@ -18,10 +18,11 @@
 #include "app/Project1.h"
 #include "calculator/Unit1.h"
 #include "cues/CuePlayer.h"
-#include "ui_Unit1.h"
+#include "tests/support/GuiFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
@@ -154,7 +155,7 @@ private:
         }
     }
 
-    void press(const KeyCue& key) { QTest::keyClick(lorven::Form1->ui().Edit1, key.key); }
+    void press(const KeyCue& key) { QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), key.key); }
 
     void run(const std::string& line)
     {
@@ -176,17 +177,17 @@ private:
                 [this](bool ok) { answer(ok ? "idle" : "not idle"); });
         } else if (command == "front") {
             for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window != lorven::Form1 && window->isVisible())
+                if (window != mainWindow() && window->isVisible())
                     window->hide();
             }
-            lorven::Form1->activateWindow();
-            lorven::Form1->ui().Edit1->setFocus();
-            waitFor([] { return QApplication::activeWindow() == lorven::Form1; }, 10s,
+            mainWindow()->activateWindow();
+            named<QLineEdit>(mainWindow(), "Edit1")->setFocus();
+            waitFor([] { return QApplication::activeWindow() == mainWindow(); }, 10s,
                 [this](bool ok) { answer(ok ? "front" : "not in front"); });
         } else if (command == "counts") {
             answer("counts");
         } else if (command == "type" && line.size() > 5) {
-            QTest::keyClicks(lorven::Form1->ui().Edit1, QString::fromStdString(line.substr(5)));
+            QTest::keyClicks(named<QLineEdit>(mainWindow(), "Edit1"), QString::fromStdString(line.substr(5)));
             answer("typed");
         } else if (command == "key" && std::sscanf(line.c_str(), "%*s %31s", name) == 1 && keyNamed(name)) {
             press(*keyNamed(name));

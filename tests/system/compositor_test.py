@@ -30,13 +30,12 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_system import (DEADLINE, MAIN_TITLE_PREFIX, SCREEN, Atspi, Failure, Reader,  # noqa: E402
-                           Session, rerun_unprivileged)
+                           Session, rerun_unprivileged, run_in_work_folder)
 
 BOX_TEXT = "Floating point division by zero."
 GUIDE_TITLE = "Справка"
@@ -720,17 +719,7 @@ def main():
         parser.error("--input is needed on sway")
     if os.getuid() == 0:
         sys.exit(rerun_unprivileged(__file__, sys.argv[1:]))
-    if options.work is not None:
-        sys.exit(run(options))
-    options.work = tempfile.mkdtemp(prefix="lorven-window-system-")
-    try:
-        status = run(options)
-    finally:
-        if options.keep:
-            print(f"logs in {options.work}")
-        else:
-            shutil.rmtree(options.work, ignore_errors=True)
-    sys.exit(status)
+    run_in_work_folder(run, options, "lorven-window-system-")
 
 
 if __name__ == "__main__":

@@ -31,13 +31,12 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_system import Atspi, Failure, Reader, Session, rerun_unprivileged  # noqa: E402
+from window_system import Atspi, Failure, Reader, Session, rerun_unprivileged, run_in_work_folder  # noqa: E402
 
 TEXTS = {
     "ru": {
@@ -397,17 +396,7 @@ def main():
     if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
         print("SKIP: an Orca of this user runs, and Orca starts only once per user")
         sys.exit(77)
-    if options.work is not None:
-        sys.exit(run(options))
-    options.work = tempfile.mkdtemp(prefix="lorven-orca-")
-    try:
-        status = run(options)
-    finally:
-        if options.keep:
-            print(f"logs in {options.work}")
-        else:
-            shutil.rmtree(options.work, ignore_errors=True)
-    sys.exit(status)
+    run_in_work_folder(run, options, "lorven-orca-")
 
 
 if __name__ == "__main__":

@@ -103,6 +103,23 @@ def rerun_unprivileged(script, args):
             shutil.rmtree(work, ignore_errors=True)
 
 
+def run_in_work_folder(run, options, prefix):
+    """Runs run(options) in options.work: the folder given (a run as nobody, made by rerun_unprivileged),
+    else a temporary one, kept with its logs under --keep and removed otherwise. Ends the process with
+    run's status."""
+    if options.work is not None:
+        sys.exit(run(options))
+    options.work = tempfile.mkdtemp(prefix=prefix)
+    try:
+        status = run(options)
+    finally:
+        if options.keep:
+            print(f"logs in {options.work}")
+        else:
+            shutil.rmtree(options.work, ignore_errors=True)
+    sys.exit(status)
+
+
 # ---------------------------------------------------------------------------------------------------
 # Input: one keyboard and one pointer for the whole run, the same three verbs on every window system.
 #   key("Return"), key("alt+F4")     a key by its XKB name, modifiers before it
@@ -670,3 +687,31 @@ class Reader:
     @staticmethod
     def extents(accessible, relative_to_window=False):
         return accessible.get_extents(Atspi.CoordType.WINDOW if relative_to_window else Atspi.CoordType.SCREEN)
+
+
+# ---------------------------------------------------------------------------------------------------
+# A window test where a screen reader meets the program:
+#   window_system.py --screen-reader-session TEST [ARGUMENTS...]
+# runs the test (a Qt Test program, which the X11 platform plugin shows) on Xvfb alone with a session bus
+# and an accessibility bus of its own, told that a screen reader runs, as Orca tells it (the bus's
+# IsEnabled, which Qt follows on every at-spi2-core); ends with the test's status.
+
+
+def run_in_screen_reader_session(command):
+    with tempfile.TemporaryDirectory(prefix="lorven-screen-reader-session-") as work:
+        session = Session(work, "xvfb", command[0], screen=(1280, 1024))
+        try:
+            session.start(screen_reader=True)
+            env = dict(session.env, QT_QPA_PLATFORM="xcb")
+            return subprocess.call(command, env=env)
+        except Failure as failure:
+            print(f"FAIL: {failure}\n{session.logs_text()}", flush=True)
+            return 1
+        finally:
+            session.stop()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] != "--screen-reader-session":
+        sys.exit(f"usage: {sys.argv[0]} --screen-reader-session TEST [ARGUMENTS...]")
+    sys.exit(run_in_screen_reader_session(sys.argv[2:]))

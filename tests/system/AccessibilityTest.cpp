@@ -10,9 +10,6 @@
 #include "app/Translations.h"
 #include "calculator/Unit1.h"
 #include "tests/support/DataRow.h"
-#include "ui_Unit1.h"
-#include "ui_Unit2.h"
-#include "ui_Unit4.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -85,12 +82,12 @@ QStringList eventsOf(const QObject* control)
 TForm* formNamed(const QString& name)
 {
     if (name == u"Form1")
-        return Form1;
+        return mainWindow();
     if (name == u"Form2")
-        return Form2;
+        return programWindow("Form2");
     if (name == u"Form3")
-        return Form3;
-    return Form4;
+        return programWindow("Form3");
+    return programWindow("Form4");
 }
 
 // The control that receives the keyboard focus: the guide's view, the text under its viewport.
@@ -145,15 +142,14 @@ class AccessibilityTest : public QObject {
     Program project;
     BoxWatch boxes;
 
-    Ui::TForm1& ui() { return Form1->ui(); }
-
     // The program in the given interface language, with the given decimal separator.
     void start(const QStringList& uiLanguages, const std::string& separator = ",")
     {
         project.reset();
         installTranslations(uiLanguages);
         project.start(separator);
-        Form1->updateSeparatorCaption();
+        showSeparatorInMainWindow();
+        makeEveryWindow();
     }
 
     // The window shown and active, with the focus on the control of that name.
@@ -169,7 +165,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase()
     {
-        // The test runs where a screen reader has switched accessibility on (screen_reader_session.sh):
+        // The test runs where a screen reader has switched accessibility on (window_system.py
+        // --screen-reader-session):
         // Qt's bridge to the accessibility bus turns it on once it has connected.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         // The recorder stands where the platform's bridge would: behind every handler the program installs.
@@ -249,7 +246,8 @@ private slots:
         }
 
         // Another window is active while the field's window is made active again.
-        TForm* other = window == Form1 ? static_cast<TForm*>(Form3) : static_cast<TForm*>(Form1);
+        TForm* other
+            = window == mainWindow() ? static_cast<TForm*>(programWindow("Form3")) : static_cast<TForm*>(mainWindow());
         if (way.contains(u"activation")) {
             other->showForm();
             QVERIFY(waitActive(other));
@@ -293,10 +291,10 @@ private slots:
     {
         // A focus-in that Qt's own focus event does not follow: the field is announced all the same,
         // and its selection still reaches the platform, after it.
-        QLineEdit* field = Form4->ui().Edit2;
+        QLineEdit* field = named<QLineEdit>(programWindow("Form4"), "Edit2");
         field->setText(QStringLiteral("987"));
         field->deselect();
-        QVERIFY(showWithFocus(Form4, Form4->ui().Button1));
+        QVERIFY(showWithFocus(programWindow("Form4"), named<QPushButton>(programWindow("Form4"), "Button1")));
         recorded.clear();
         QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(field, &focusIn);
@@ -308,9 +306,9 @@ private slots:
         QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(field, &focusOut);
         // The next focus change into the field is announced once, the focus-in alone left nothing behind.
-        QVERIFY(showWithFocus(Form4, Form4->ui().Edit1));
+        QVERIFY(showWithFocus(programWindow("Form4"), named<QLineEdit>(programWindow("Form4"), "Edit1")));
         recorded.clear();
-        QTest::keyClick(Form4->ui().Edit1, Qt::Key_Tab);
+        QTest::keyClick(named<QLineEdit>(programWindow("Form4"), "Edit1"), Qt::Key_Tab);
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(eventsOf(field).count(QStringLiteral("Focus")), 1);
@@ -319,8 +317,8 @@ private slots:
     void other_events_pass_at_once_and_in_order()
     {
         // Typing into a focused field: its text and caret events are not held back or reordered.
-        QLineEdit* field = Form3->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        QVERIFY(showWithFocus(Form3, field));
+        QLineEdit* field = programWindow("Form3")->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QVERIFY(showWithFocus(programWindow("Form3"), field));
         QCoreApplication::processEvents();
         field->clear();
         recorded.clear();
@@ -358,20 +356,21 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QString, command);
         QFETCH(QStringList, expected);
-        QVERIFY(showWithFocus(Form1, ui().Edit1));
+        QVERIFY(showWithFocus(mainWindow(), named<QLineEdit>(mainWindow(), "Edit1")));
         for (const QString& name : before)
-            QTest::mouseClick(Form1->findChild<QPushButton*>(name), Qt::LeftButton);
+            QTest::mouseClick(mainWindow()->findChild<QPushButton*>(name), Qt::LeftButton);
         QCoreApplication::processEvents();
         recorded.clear();
         if (command == u"Return" || command == u"4") {
-            ui().Edit1->setFocus(Qt::OtherFocusReason);
+            named<QLineEdit>(mainWindow(), "Edit1")->setFocus(Qt::OtherFocusReason);
             if (command == u"4")
-                QTest::keyClicks(ui().Edit1, command);
+                QTest::keyClicks(named<QLineEdit>(mainWindow(), "Edit1"), command);
             else
-                QTest::keyClick(ui().Edit1, Qt::Key_Return);
-            QCOMPARE(ui().Edit1->text(), command == u"4" ? QStringLiteral("34") : QStringLiteral("5"));
+                QTest::keyClick(named<QLineEdit>(mainWindow(), "Edit1"), Qt::Key_Return);
+            QCOMPARE(named<QLineEdit>(mainWindow(), "Edit1")->text(),
+                command == u"4" ? QStringLiteral("34") : QStringLiteral("5"));
         } else {
-            auto* button = Form1->findChild<QPushButton*>(command);
+            auto* button = mainWindow()->findChild<QPushButton*>(command);
             QVERIFY(button);
             QTest::mouseClick(button, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), button);
@@ -481,7 +480,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         start(uiLanguages, separator.toStdString());
-        auto* widget = Form1->findChild<QWidget*>(control);
+        auto* widget = mainWindow()->findChild<QWidget*>(control);
         QVERIFY(widget);
         if (auto* button = qobject_cast<QPushButton*>(widget))
             QCOMPARE(button->text(), caption);
@@ -494,13 +493,15 @@ private slots:
     void the_guide_and_its_hidden_close_button_are_named()
     {
         start({QStringLiteral("en-US")});
-        QAccessibleInterface* guide = QAccessible::queryAccessibleInterface(Form2->ui().RichEdit1);
+        QAccessibleInterface* guide
+            = QAccessible::queryAccessibleInterface(named<QTextEdit>(programWindow("Form2"), "RichEdit1"));
         QCOMPARE(guide->text(QAccessible::Name), QStringLiteral("User's guide"));
-        QAccessibleInterface* close = QAccessible::queryAccessibleInterface(Form2->ui().Button1);
+        QAccessibleInterface* close
+            = QAccessible::queryAccessibleInterface(named<QPushButton>(programWindow("Form2"), "Button1"));
         QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Close"));
-        QCOMPARE(Form2->ui().Button1->text(), QStringLiteral("Button1"));
+        QCOMPARE(named<QPushButton>(programWindow("Form2"), "Button1")->text(), QStringLiteral("Button1"));
         start({QStringLiteral("ru-RU")});
-        close = QAccessible::queryAccessibleInterface(Form2->ui().Button1);
+        close = QAccessible::queryAccessibleInterface(named<QPushButton>(programWindow("Form2"), "Button1"));
         QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Закрыть"));
     }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the built program with the command lines a user types, without a display, and checks what it
-prints and how it ends: command_line_check.py PROGRAM VERSION"""
+prints and how it ends: command_line_check.py PROGRAM VERSION LANGUAGES, where LANGUAGES are the
+interface's languages besides Russian, comma-separated, as translations/languages.cmake lists them"""
 import os
 import re
 import subprocess
@@ -8,7 +9,7 @@ import sys
 import tempfile
 import time
 
-program, version = sys.argv[1], sys.argv[2]
+program, version, languages = sys.argv[1], sys.argv[2], sys.argv[3].split(",")
 runtime = tempfile.TemporaryDirectory()
 # No display of any kind: the answers must not need one. The language comes from the settings each case
 # gives, none from the caller's.
@@ -227,8 +228,13 @@ for arguments in (["-platform", "offscreen"],
         failures.append(f"lorven {' '.join(arguments)} did not keep running (status {process.returncode})\n"
                         f"--- stdout:\n{out}--- stderr:\n{err}")
 
+# Every language the build makes has its words above (English: the cases in English), and none more.
+if set(DESCRIPTIONS) != set(languages) - {"en"} or "en" not in languages:
+    failures.append(f"the words of the languages {sorted(DESCRIPTIONS)} and English, the languages built "
+                    f"{sorted(languages)}")
+
 for failure in failures:
     print("FAIL:", failure)
-total = len(CASES) + 3 + help_checks + len(NAMED)
+total = len(CASES) + 3 + help_checks + len(NAMED) + 1
 print(f"{total - len(failures)} of {total} command lines as expected")
 sys.exit(1 if failures else 0)
