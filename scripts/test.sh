@@ -75,12 +75,23 @@ if ((${#steps[@]} == 0)); then
     named=false
 fi
 
-if ! scripts/setup.sh --no-build python3 pulseaudio pulseaudio-utils sound-theme-freedesktop locales qalc python3-mpmath xvfb xauth desktop-file-utils appstream dpkg-dev file \
-    debhelper lintian man-db git clang libclang-rt-dev clang-format debootstrap rsync \
-    dbus-daemon dbus-bin dbus at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool sway qt6-wayland openbox x11-utils \
-    orca speech-dispatcher speech-dispatcher-espeak-ng; then
-    exit 1
-fi
+# What the steps named need beyond the build's own packages (scripts/setup.sh): the tests of a build
+# tree need the window systems, the sound server, the screen reader and the packaging tools; the fuzz
+# run needs clang; a Debian root step needs debootstrap and rsync here (run as root; otherwise it is
+# skipped), and inside the root installs the release step's list itself.
+tree_tests=(python3 pulseaudio pulseaudio-utils sound-theme-freedesktop locales qalc python3-mpmath xvfb xauth
+    desktop-file-utils appstream dpkg-dev file debhelper lintian man-db git clang-format
+    dbus-daemon dbus-bin dbus at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool sway qt6-wayland openbox x11-utils
+    orca speech-dispatcher speech-dispatcher-espeak-ng)
+packages=()
+for step in "${steps[@]}"; do
+    case "$step" in
+    release | asan | package | mutter) packages+=("${tree_tests[@]}") ;;
+    fuzz) packages+=(python3 clang libclang-rt-dev) ;;
+    debian13 | testing) [ "$(id -u)" -ne 0 ] || packages+=(debootstrap rsync) ;;
+    esac
+done
+scripts/setup.sh --no-build "${packages[@]}" || exit 1
 
 # The separator tests start the program under Russian and English regional settings.
 scripts/locales.sh || echo "The tests that need these locales are skipped."
