@@ -23,41 +23,36 @@ trap 'exit 130' INT TERM # Ctrl-C: the user's own ending, nothing to explain
 trap 'rm -f "$errors"; _end_started' EXIT
 
 # explain STATUS: what the program's status and its error output say went wrong, and what to do.
+# Qt names the platform plugin it could not find, or could not start "even though it was found"
+# (then it has said why just before: no X display, no Wayland display, a library the plugin lacks).
 explain() {
-    local status=$1
+    local status=$1 plugin
     if ((status > 128)); then
         echo "The calculator was ended by signal $((status - 128)) ($(kill -l "$status" 2>/dev/null || echo unknown))." >&2
     else
         echo "The calculator ended with status $status." >&2
     fi
-    if grep -q 'Could not load the Qt platform plugin\|no Qt platform plugin could be initialized' "$errors"; then
-        local plugin
-        plugin=$(sed -n 's/.*Could not load the Qt platform plugin "\([^"]*\)".*/\1/p' "$errors" | head -n 1)
+    plugin=$(sed -n 's/.*Could not \(find\|load\) the Qt platform plugin "\([^"]*\)".*/\2/p' "$errors" | head -n 1)
+    if grep -q 'Could not find the Qt platform plugin' "$errors"; then
         case "$plugin" in
-        wayland*)
-            echo "Qt has no Wayland platform plugin here: install qt6-wayland (sudo apt-get install qt6-wayland)," >&2
-            echo "or run the calculator through XWayland: QT_QPA_PLATFORM=xcb scripts/run.sh" >&2
-            ;;
-        xcb)
-            if grep -q 'could not connect to display\|Could not connect to display' "$errors"; then
-                echo "The X display ${DISPLAY:-} does not accept this program: run it from a terminal of that" >&2
-                echo "desktop, or allow it there (xhost +SI:localuser:$(id -un)), or unset DISPLAY to run it on a" >&2
-                echo "virtual display." >&2
-            else
-                echo "Qt's X11 platform plugin does not load: install qt6-qpa-plugins and, on Qt 6.5 and later," >&2
-                echo "libxcb-cursor0 (sudo apt-get install qt6-qpa-plugins libxcb-cursor0)." >&2
-            fi
-            ;;
-        *)
-            echo "Qt found no platform plugin for ${QT_QPA_PLATFORM:-this display}: install qt6-qpa-plugins" >&2
-            echo "(and qt6-wayland for Wayland), or set QT_QPA_PLATFORM to one of those Qt lists above." >&2
-            ;;
+        wayland*) echo "Qt's Wayland platform plugin is not installed: sudo apt-get install qt6-wayland, or run it through XWayland: QT_QPA_PLATFORM=xcb scripts/run.sh" >&2 ;;
+        *) echo "Qt's platform plugin \"$plugin\" is not installed: sudo apt-get install qt6-qpa-plugins (qt6-wayland for Wayland), or set QT_QPA_PLATFORM to one that Qt lists above." >&2 ;;
         esac
-    elif grep -q 'could not connect to display\|Could not connect to display\|Failed to create wl_display' "$errors"; then
-        echo "The display (DISPLAY=${DISPLAY:-}, WAYLAND_DISPLAY=${WAYLAND_DISPLAY:-}) does not answer: run it" >&2
-        echo "from a terminal of the desktop, or unset both to run it on a virtual display." >&2
+    elif grep -q 'qt.qpa.xcb: could not connect to display' "$errors"; then
+        if [ -z "${DISPLAY:-}" ]; then
+            echo "Qt took X11, and DISPLAY is not set: on a Wayland desktop run QT_QPA_PLATFORM=wayland scripts/run.sh (package qt6-wayland)." >&2
+        else
+            echo "The X display $DISPLAY does not answer or refuses this user: run it from a terminal of that desktop, allow it there (xhost +SI:localuser:$(id -un)), or unset DISPLAY and WAYLAND_DISPLAY to run it on a virtual display." >&2
+        fi
+    elif grep -q 'Failed to create wl_display' "$errors"; then
+        echo "The Wayland display ${WAYLAND_DISPLAY:-wayland-0} does not answer in ${XDG_RUNTIME_DIR:-the runtime folder}: run it from a terminal of that desktop, run it through XWayland (QT_QPA_PLATFORM=xcb), or unset DISPLAY and WAYLAND_DISPLAY to run it on a virtual display." >&2
+    elif grep -q 'Could not load the Qt platform plugin' "$errors"; then
+        case "$plugin" in
+        xcb) echo "Qt's X11 platform plugin was found but does not load: a library it needs is missing (Qt 6.5 and later: sudo apt-get install libxcb-cursor0); QT_DEBUG_PLUGINS=1 scripts/run.sh names it." >&2 ;;
+        *) echo "Qt's platform plugin \"$plugin\" was found but does not load; QT_DEBUG_PLUGINS=1 scripts/run.sh says why." >&2 ;;
+        esac
     elif [ -s "$errors" ]; then
-        echo "Its last words are above." >&2
+        echo "What it printed is above." >&2
     fi
 }
 
