@@ -154,6 +154,12 @@ for step in "${steps[@]}"; do
         ran=1
         ;;
     77) result=skipped ;;
+    130) # Ctrl-C: no further step
+        results+=("$(printf '%-9s %s' "$step" "interrupted")")
+        echo "== steps"
+        printf '   %s\n' "${results[@]}"
+        exit 130
+        ;;
     *)
         result="failed (status $status)"
         failed=1
