@@ -21,7 +21,7 @@
 #                     one. The sources are copied to /src/<this checkout's folder name> inside it, with
 #                     their build trees; one run at a time uses a root (the lock file <root>.lock).
 # Needs root (debootstrap, chroot) and mount namespaces; without them it says so in one line and ends
-# with status 0, so that the rest of the test command goes on.
+# with status 77, as a skipped test does: scripts/test.sh reports the step as skipped and goes on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,11 +60,11 @@ esac
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "$name step skipped: making and entering a Debian root needs root."
-    exit 0
+    exit 77
 fi
 if ! unshare --mount true 2>/dev/null; then
     echo "$name step skipped: this machine gives no mount namespace to enter a Debian root in."
-    exit 0
+    exit 77
 fi
 
 # This machine's Debian mirrors, from its own apt sources (deb822 .sources files, or sources.list): the
