@@ -43,7 +43,10 @@ void rememberRequest(QWidget* window)
 // together, 25 times).
 // Needed on Qt 6.8: not shown. Measured 2026-12-17, Qt 6.8.2 (Debian 13) on sway 1.10 headless, load 5
 // to 11 on 2 cores: without it compositor_test_wayland passed 6 runs of 6, the quick OK safe in 25 of 25
-// tries each, no crash. Kept for all versions (the plugin's code of 6.8 has the same unchecked read).
+// tries each, no crash. Needed on Qt 6.11: not shown. Measured 2026-12-18, Qt 6.11.2 (Debian testing)
+// on sway 1.12 headless with both cores busy: without it (and without the box's wait below)
+// compositor_test_wayland passed 7 runs of 7. Kept for all versions: the plugin's code of 6.8 has the
+// same unchecked read, and so has the plugin's code since it moved into qtbase (Qt 6.10).
 bool canAskWithFocusWindow()
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
