@@ -73,9 +73,10 @@ bool canAskWithFocusWindow()
 // 5 to 9 on 2 cores: without it compositor_test_xcb passed every case in 6 runs of 8, 25 of 25 tries
 // each, no key lost; the other 2 runs failed before any box opened (the focus never reached the main
 // window at start), as did 3 of 6 runs with it. Needed on Qt 6.11: yes. Measured 2026-12-18, Qt 6.11.2
-// (Debian testing) on Xvfb with openbox, both cores busy: without it 1 run of 4 lost a key after the box
-// (a click on the main window and a quick OK, try 22 of 25: the display focused, the key gone); with
-// it 4 runs of 4 passed. Kept for all versions.
+// (Debian testing) on Xvfb with openbox, both cores busy: without it (and without the box's wait for its
+// activation, ErrorBox.cpp, which then runs on X11 too) 1 run of 4 lost a key after the box (a click on
+// the main window and a quick OK, try 22 of 25: the display focused, the key gone); with it 4 runs of 4
+// passed. Kept for all versions.
 bool windowManagerReturnsFocus() { return QGuiApplication::platformName().startsWith(QLatin1String("xcb")); }
 
 bool requestActivation(QWidget* widget)
