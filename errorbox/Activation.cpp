@@ -45,7 +45,10 @@ void rememberRequest(QWidget* window)
 // together, 25 times).
 // Needed on Qt 6.8: not shown. Measured 2026-12-17, Qt 6.8.2 (Debian 13) on sway 1.10 headless, load 5
 // to 11 on 2 cores: without it compositor_test_wayland passed 6 runs of 6, the quick OK safe in 25 of 25
-// tries each, no crash. Kept for all versions (the plugin's code of 6.8 has the same unchecked read).
+// tries each, no crash. Needed on Qt 6.11: not shown. Measured 2026-12-18, Qt 6.11.2 (Debian testing)
+// on sway 1.12 headless with both cores busy: without it (and without the box's wait below)
+// compositor_test_wayland passed 7 runs of 7. Kept for all versions: the plugin's code of 6.8 has the
+// same unchecked read, and so has the plugin's code since it moved into qtbase (Qt 6.10).
 //
 // Which window systems: Wayland only. X11's request goes to the window manager, and the offscreen
 // platform (the window tests) activates the window it is asked for within Qt, without reading the focus
@@ -77,7 +80,11 @@ bool canAskWithFocusWindow()
 // Needed on Qt 6.8: not shown. Measured 2026-12-17, Qt 6.8.2 (Debian 13) on Xvfb with openbox 3.6, load
 // 5 to 9 on 2 cores: without it compositor_test_xcb passed every case in 6 runs of 8, 25 of 25 tries
 // each, no key lost; the other 2 runs failed before any box opened (the focus never reached the main
-// window at start), as did 3 of 6 runs with it. Kept for all versions.
+// window at start), as did 3 of 6 runs with it. Needed on Qt 6.11: yes. Measured 2026-12-18, Qt 6.11.2
+// (Debian testing) on Xvfb with openbox, both cores busy: without it (and without the box's wait for its
+// activation, ErrorBox.cpp, which then runs on X11 too) 1 run of 4 lost a key after the box (a click on
+// the main window and a quick OK, try 22 of 25: the display focused, the key gone); with it 4 runs of 4
+// passed. Kept for all versions.
 //
 // Which window systems: X11 only. On Wayland the compositor gives the box's owner the keyboard back but
 // Qt may not follow (ErrorBox.cpp), so the program asks. The offscreen platform, where the window tests

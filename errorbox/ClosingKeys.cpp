@@ -31,7 +31,8 @@ bool isClosingKey(int key) { return std::find(closingKeys.begin(), closingKeys.e
 // Tests: error_box_test's enter_and_esc_close_the_box_also_from_a_window_it_blocks (the rows "into the
 // main window"), compositor_test_wayland's Enter or Esc right behind a click on the main window.
 // Needed on Qt 6.8: yes. Without it the three rows "into the main window" fail on Qt 6.8.2 (offscreen,
-// the box stays open): Qt 6.8 drops keys to a blocked window as 6.4 does.
+// the box stays open): Qt 6.8 drops keys to a blocked window as 6.4 does. Needed on Qt 6.11: yes, the
+// same three rows fail on Qt 6.11.2 without it (Debian testing, 2026-12-18).
 // Which window systems: every one. Only a Wayland compositor was seen leaving the keyboard there, but a
 // key that reaches a blocked window closes the box wherever it came from, and the offscreen window tests
 // send such keys themselves.

@@ -118,7 +118,8 @@ private:
 // Test: compositor_test_wayland (keys_at_once_after_a_click_on_the_main_window_close_the_box, and the
 // cases after it, which find the keyboard dead), run in a loop on a busy machine.
 // Needed on Qt 6.8: not shown (Qt 6.8.2 on sway 1.10 did not show the state); kept for every version,
-// as the comparison is the same there.
+// as the comparison is the same there. Needed on Qt 6.11: not shown (2026-12-18, Qt 6.11.2 on sway 1.12
+// headless with both cores busy: without it compositor_test_wayland passed 7 runs of 7); kept likewise.
 //
 // How: while the box waits for the answer to its own activation request, its window stays: a closing
 // (by a key, OK or the title bar) hides it only once Qt has the box for its focus window, so that the

@@ -24,8 +24,8 @@ namespace {
 // comes by Tab) while the field handles its focus-in event, and the focus event only after that
 // (QWidget::setFocus notifies accessibility once the focus-in has been delivered); Orca takes text
 // events of an object that has not had the focus yet as noise.
-// Seen: Qt 6.4 (Debian 12) and Qt 6.8.2 (Debian 13), measured on X11 (Xvfb); the order is Qt's, before
-// the platform's bridge, so every window system gets it.
+// Seen: Qt 6.4 (Debian 12), Qt 6.8.2 (Debian 13) and Qt 6.11.2 (Debian testing), measured on X11 (Xvfb);
+// the order is Qt's, before the platform's bridge, so every window system gets it.
 // Upstream: unreported (no matching report found in Qt's bug tracker).
 // Test: accessibility_test, a_field_is_announced_before_its_caret (the Tab and Shift+Tab rows) and
 // a_focus_in_alone_announces_the_field_before_its_selection: without it 10 rows fail, on Qt 6.4 and on
@@ -34,7 +34,9 @@ namespace {
 // focus events: "Focus Selection Focus" by Tab, "Focus Focus Caret" by a click, "Focus Focus" by a
 // window's activation), screen_reader_test counts two for each field, and Orca 43 says only
 // "табуляция" at each Tab into a field of the quadratic window.
-// Needed on Qt 6.8: yes.
+// Needed on Qt 6.8: yes. Needed on Qt 6.11: yes (Qt 6.11.2 with at-spi2-core 2.62, 2026-12-18: without it
+// the same 10 rows of accessibility_test fail, and screen_reader_test hears each coefficient field's
+// selection and caret before the field, in both languages).
 // The fix: the application's filters see the focus-in before the control does, and send the focus event
 // for it there. Qt's own focus event for the same change follows the control's selection and caret
 // events; it must not reach the screen reader as well. Sent twice, Qt 6.4's and 6.8's bridge say

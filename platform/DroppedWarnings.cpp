@@ -37,6 +37,10 @@ constexpr std::array<DroppedWarning, 2> table{{
     // program printed nothing, on Qt 6.8 with mutter 48.
     // Needed on Qt 6.8: yes; dropped for Qt 6.7 and later only. It can go once Qt takes a leave event for a
     // destroyed surface as the focused surface's leave.
+    // Needed on Qt 6.11: not shown. Measured 2026-12-18, Qt 6.11.2 (Debian testing) on mutter 50.5 and sway
+    // 1.12 headless: without it nothing was printed in one run of compositor_test_mutter's cases (some 50
+    // windows closed) and 7 of compositor_test_wayland. Kept for Qt 6.7 and later all the same: whether Qt
+    // or mutter changed is not known (mutter 50 was not run with Qt 6.8, nor mutter 48 with Qt 6.11).
     {"a text input's leave for a surface already destroyed", "qt.qpa.wayland.textinput", "",
         {"zwp_text_input_v3_leave", "Got leave event for surface 0x0 "}, QT_VERSION_CHECK(6, 7, 0)},
 

@@ -96,8 +96,9 @@ TEST_P(FunctionResults, ShowTheResultAndKeepItInLastResultOnly)
     const bool writesLastResult = row.command.command != factorial.command && row.command.command != changeSign.command;
     if (writesLastResult) {
         EXPECT_EQ(FormatReal(calculator.registers.LastResult), row.shown) << "the display shows LastResult";
-        if (row.exact)
+        if (row.exact) {
             EXPECT_EQ(calculator.registers.LastResult, *row.exact);
+        }
     } else {
         EXPECT_EQ(calculator.registers.LastResult, lastSentinel);
     }

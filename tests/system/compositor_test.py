@@ -19,9 +19,10 @@ a click on the box's OK button must close it, which fixes where each window's co
 
 Run as root, everything runs under the unprivileged user nobody (sway refuses root), in a temporary
 folder of its own. Exit status 0 when every case passed; 77 when the window system is not installed
-(mutter: `apt-get install --no-install-recommends mutter`). --count sets the tries of the counted case
-(mutter only: it reads where mutter places the box from mutter's log); --verbose prints every key and
-click sent; --activation urgent makes sway refuse every activation request, as its default does.
+(mutter: `apt-get install --no-install-recommends mutter`). --count sets the tries of each counted case
+(mutter only: the box's placement and focus, read from mutter's log, and the key typed right after the
+box); --verbose prints every key and click sent; --activation urgent makes sway refuse every activation
+request, as its default does.
 """
 
 import argparse
@@ -425,6 +426,10 @@ class Cases:
                 break
         else:
             raise Failure("the box covers the whole main window")
+        self.click_main_window_at(point, box, await_activation)
+
+    def click_main_window_at(self, point, box, await_activation=True):
+        """Clicks the main window at point, which the box does not cover; await_activation as above."""
         self.a.pump()
         since = len(self.a.events)
         self.s.input.click(*point)
@@ -589,6 +594,58 @@ class Cases:
         if misses or any(count != self.count for count in counts.values()):
             raise Failure(f"{len(misses)} of {self.count} attempts missed")
 
+    def key_right_after_the_box_is_counted(self):
+        """The key typed right after the box goes, counted in each of N tries rather than ended by the
+        first miss. 1/0 Enter opens the box once; then each try: a click on the display (the main window,
+        which the box blocks), a click on OK, and Enter ("=") 0,1 s after the box has gone from the
+        accessibility bus. The division by zero is still pending, so "=" faults again and the box comes
+        back: a key that reached the display opens it, a lost one leaves the box closed and the display
+        as it was. A lost key is typed again once the focus is back, and the next try goes on. Fails
+        unless every count is N of N."""
+        counts = dict.fromkeys(("OK closed the box", "the key right after the box reached the display"), 0)
+        misses = []
+        box = self.open_box()
+        for attempt in range(1, self.count + 1):
+            missed = []
+            main = self.a.main_window()
+            display = self.places.point(self.a.display(), main)
+            if inside(display, self.places.outer_rect(box)):
+                raise Failure(f"the box covers the display at {display}")
+            ok_point = self.places.point(self.ok_button(box), box)
+            self.click_main_window_at(display, box)
+            self.box_comes_back(box)
+            self.s.input.click(*ok_point)
+            try:
+                self.s.wait_for("the box to close", lambda: self.a.box() is None, deadline=5)
+                counts["OK closed the box"] += 1
+            except Failure:
+                missed.append(f"the click on OK at {ok_point} did not close the box")
+                self.s.input.key("Return")
+                self.s.wait_for("the box to close on Enter", lambda: self.a.box() is None)
+            time.sleep(0.1)
+            self.s.input.key("Return")
+            box = None
+            try:
+                box = self.s.wait_for("the box again after '=' (Enter)", self.a.box, deadline=5)
+                counts["the key right after the box reached the display"] += 1
+            except Failure:
+                missed.append(f"Enter 0,1 s after the box brought no box (the display {self.a.display_text()!r};"
+                              f" {self.where()})")
+            if box is None:
+                self.focus_on_display()
+                self.s.input.key("Return")
+                box = self.s.wait_for("the box after Enter typed again", self.a.box)
+            self.box_is_active(box)
+            if missed:
+                misses.append(f"attempt {attempt}: " + "; ".join(missed))
+                print(f"    {misses[-1]}", flush=True)
+        self.s.input.key("Return")
+        self.focus_on_display()
+        print(f"  {self.count} attempts: " + ", ".join(f"{name} {count}" for name, count in counts.items())
+              + self.not_back_count(), flush=True)
+        if misses or any(count != self.count for count in counts.values()):
+            raise Failure(f"{len(misses)} of {self.count} attempts missed")
+
     def f1_opens_the_guide_and_escape_closes_it(self):
         self.s.input.key("F1")
         guide = self.s.wait_for("the guide", lambda: self.a.window_named(GUIDE_TITLE))
@@ -627,12 +684,14 @@ class Cases:
         "keys_at_once_after_a_click_on_the_main_window_close_the_box",
         "box_closes_after_a_click_on_the_main_window_and_a_quick_ok",
         "placement_and_focus_are_counted",
+        "key_right_after_the_box_is_counted",
         "f1_opens_the_guide_and_escape_closes_it",
         "f3_opens_the_quadratic_window_and_a_shortcut_works_there",
         "closing_the_main_window_ends_the_program_with_status_0",
     ]
-    # Only where the window system logs where it places the windows.
-    NEED_THE_PLACEMENT_LOG = {"placement_and_focus_are_counted"}
+    # Only where the window system logs where it places the windows (mutter, whose run is manual); the
+    # second is counted over --count tries as well, too long for the test command's runs.
+    NEED_THE_PLACEMENT_LOG = {"placement_and_focus_are_counted", "key_right_after_the_box_is_counted"}
 
 
 def run_cases(session, cases, names, label):
@@ -697,7 +756,8 @@ def main():
     parser.add_argument("--platform", choices=sorted(PLACES), required=True)
     parser.add_argument("--repeat", type=int, default=25, help="tries of each case after a click on the main window")
     parser.add_argument("--count", type=int, default=100,
-                        help="tries of the counted case (mutter: placement_and_focus_are_counted)")
+                        help="tries of each counted case (mutter: placement_and_focus_are_counted,"
+                             " key_right_after_the_box_is_counted)")
     parser.add_argument("--work", help=argparse.SUPPRESS)
     parser.add_argument("--program-env", action="append", default=[], metavar="NAME=VALUE",
                         help="an environment variable for the program (QT_LOGGING_RULES=... to see what Qt does)")
