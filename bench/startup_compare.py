@@ -263,8 +263,21 @@ def clipped(rectangle, window):
     return (left, top, right - left, bottom - top) if right > left and bottom > top else None
 
 
-def measure_once(command, connection, settle, timeout):
-    """A Sample, or None when no window appeared. Times in ms after the start, memory in MiB."""
+def keep_smaps(pids, path):
+    """Copies /proc/PID/smaps of each process into path (one after another, each headed by its PID),
+    for bench/smaps_breakdown.py."""
+    with open(path, "w") as copy:
+        for pid in pids:
+            try:
+                with open(f"/proc/{pid}/smaps") as smaps:
+                    copy.write(f"# pid {pid}\n{smaps.read()}")
+            except OSError:
+                continue
+
+
+def measure_once(command, connection, settle, timeout, smaps_path=None):
+    """A Sample, or None when no window appeared. Times in ms after the start, memory in MiB. With
+    smaps_path, the processes' /proc/PID/smaps at the memory reading are kept there."""
     connection.drain()
     trace_read, trace_write = os.pipe()
     os.set_blocking(trace_read, False)
@@ -312,6 +325,8 @@ def measure_once(command, connection, settle, timeout):
     time.sleep(max(0.0, mapped + settle - time.monotonic()))
     pids = descendants(process.pid)
     rss, pss = memory_kib(pids)
+    if smaps_path:
+        keep_smaps(pids, smaps_path)
     shared = shared_toolkit(set(pids))
     end(process, connection)
     phases = read_phases(trace_read, start)
@@ -340,6 +355,8 @@ def main():
     parser.add_argument("--settle", type=float, default=1.0, help="seconds between the map and the memory reading")
     parser.add_argument("--timeout", type=float, default=30.0)
     parser.add_argument("--raw", help="also write every measurement to this file (tab-separated)")
+    parser.add_argument("--smaps", help="keep each measured start's /proc/PID/smaps in this folder, as"
+                        " NAME-ROUND.smaps, at the memory reading (bench/smaps_breakdown.py compares them)")
     parser.add_argument("programs", nargs="+", help="NAME=COMMAND; the first is the floor")
     arguments = parser.parse_args()
 
@@ -358,7 +375,11 @@ def main():
         label = "warm-up" if warm_up else f"round {round_number}/{arguments.rounds}"
         print(f"  {label} ...", file=sys.stderr, flush=True)
         for name, command in programs:
-            sample = measure_once(command, connection, arguments.settle, arguments.timeout)
+            smaps_path = None
+            if arguments.smaps and not warm_up:
+                os.makedirs(arguments.smaps, exist_ok=True)
+                smaps_path = os.path.join(arguments.smaps, f"{name}-{round_number}.smaps")
+            sample = measure_once(command, connection, arguments.settle, arguments.timeout, smaps_path)
             if sample is None:
                 failures[name] += 1
                 print(f"    {name}: no window within {arguments.timeout:g} s", file=sys.stderr)
