@@ -367,6 +367,8 @@ def main():
 
     connection = XConnection(os.environ["DISPLAY"])
     results = {name: [] for name, _ in programs}
+    # The same samples by round, for the ratios of starts made one right after the other.
+    by_round = {name: {} for name, _ in programs}
     failures = {name: 0 for name, _ in programs}
     raw = open(arguments.raw, "w") if arguments.raw else None
 
@@ -386,6 +388,7 @@ def main():
                 continue
             if not warm_up:
                 results[name].append(sample)
+                by_round[name][round_number] = sample
                 if raw:
                     paint = f"{sample.paint:.2f}" if sample.paint is not None else "-"
                     phases = " ".join(f"{phase}={ms:.2f}/{cpu:.2f}" for phase, ms, cpu in sample.phases)
@@ -445,6 +448,30 @@ def main():
           " drawn); medians.")
     print("alone: the samples taken while no other process mapped the program's toolkit library (Qt 5 or 6,"
           " GTK 3 or 4); PSS is their median when there are any, as shared pages lower PSS.")
+
+    # Paired: each start against the floor's start in the same round, a few seconds apart, so that a
+    # slow spell of the machine falls on both; the spread of these ratios is the run's honest margin.
+    def cpu_at(sample, phase):
+        return next((cpu for p, _, cpu in sample.phases if p == phase), None)
+
+    print()
+    print("Paired ratios, each start over the floor's in the same round: median [IQR] (min-max)")
+    for name, _ in programs[1:]:
+        pairs = [(s, by_round[floor_name][r]) for r, s in by_round[name].items() if r in by_round[floor_name]]
+        if not pairs:
+            continue
+        columns = []
+        for label, ratios in (
+                ("map", [s.map / f.map for s, f in pairs]),
+                ("first frame", [s.paint / f.paint for s, f in pairs if s.paint and f.paint]),
+                ("main thread's processor time to first-frame-done",
+                 [cpu_at(s, "first-frame-done") / cpu_at(f, "first-frame-done") for s, f in pairs
+                  if cpu_at(s, "first-frame-done") and cpu_at(f, "first-frame-done")])):
+            if ratios:
+                q1, q3 = quartiles(ratios)
+                columns.append(f"{label} {statistics.median(ratios):.2f} [{q1:.2f}-{q3:.2f}]"
+                               f" ({min(ratios):.2f}-{max(ratios):.2f})")
+        print(f"  {name:<16} {len(pairs):>3} pairs: " + "; ".join(columns))
 
     # The phases of the programs that mark them, on the same clock: the median of each phase's time
     # after the start, beside the map and the first frame with content.
