@@ -263,8 +263,21 @@ def clipped(rectangle, window):
     return (left, top, right - left, bottom - top) if right > left and bottom > top else None
 
 
-def measure_once(command, connection, settle, timeout):
-    """A Sample, or None when no window appeared. Times in ms after the start, memory in MiB."""
+def keep_smaps(pids, path):
+    """Copies /proc/PID/smaps of each process into path (one after another, each headed by its PID),
+    for bench/smaps_breakdown.py."""
+    with open(path, "w") as copy:
+        for pid in pids:
+            try:
+                with open(f"/proc/{pid}/smaps") as smaps:
+                    copy.write(f"# pid {pid}\n{smaps.read()}")
+            except OSError:
+                continue
+
+
+def measure_once(command, connection, settle, timeout, smaps_path=None):
+    """A Sample, or None when no window appeared. Times in ms after the start, memory in MiB. With
+    smaps_path, the processes' /proc/PID/smaps at the memory reading are kept there."""
     connection.drain()
     trace_read, trace_write = os.pipe()
     os.set_blocking(trace_read, False)
@@ -312,6 +325,8 @@ def measure_once(command, connection, settle, timeout):
     time.sleep(max(0.0, mapped + settle - time.monotonic()))
     pids = descendants(process.pid)
     rss, pss = memory_kib(pids)
+    if smaps_path:
+        keep_smaps(pids, smaps_path)
     shared = shared_toolkit(set(pids))
     end(process, connection)
     phases = read_phases(trace_read, start)
@@ -340,6 +355,8 @@ def main():
     parser.add_argument("--settle", type=float, default=1.0, help="seconds between the map and the memory reading")
     parser.add_argument("--timeout", type=float, default=30.0)
     parser.add_argument("--raw", help="also write every measurement to this file (tab-separated)")
+    parser.add_argument("--smaps", help="keep each measured start's /proc/PID/smaps in this folder, as"
+                        " NAME-ROUND.smaps, at the memory reading (bench/smaps_breakdown.py compares them)")
     parser.add_argument("programs", nargs="+", help="NAME=COMMAND; the first is the floor")
     arguments = parser.parse_args()
 
@@ -350,6 +367,8 @@ def main():
 
     connection = XConnection(os.environ["DISPLAY"])
     results = {name: [] for name, _ in programs}
+    # The same samples by round, for the ratios of starts made one right after the other.
+    by_round = {name: {} for name, _ in programs}
     failures = {name: 0 for name, _ in programs}
     raw = open(arguments.raw, "w") if arguments.raw else None
 
@@ -358,13 +377,18 @@ def main():
         label = "warm-up" if warm_up else f"round {round_number}/{arguments.rounds}"
         print(f"  {label} ...", file=sys.stderr, flush=True)
         for name, command in programs:
-            sample = measure_once(command, connection, arguments.settle, arguments.timeout)
+            smaps_path = None
+            if arguments.smaps and not warm_up:
+                os.makedirs(arguments.smaps, exist_ok=True)
+                smaps_path = os.path.join(arguments.smaps, f"{name}-{round_number}.smaps")
+            sample = measure_once(command, connection, arguments.settle, arguments.timeout, smaps_path)
             if sample is None:
                 failures[name] += 1
                 print(f"    {name}: no window within {arguments.timeout:g} s", file=sys.stderr)
                 continue
             if not warm_up:
                 results[name].append(sample)
+                by_round[name][round_number] = sample
                 if raw:
                     paint = f"{sample.paint:.2f}" if sample.paint is not None else "-"
                     phases = " ".join(f"{phase}={ms:.2f}/{cpu:.2f}" for phase, ms, cpu in sample.phases)
@@ -424,6 +448,30 @@ def main():
           " drawn); medians.")
     print("alone: the samples taken while no other process mapped the program's toolkit library (Qt 5 or 6,"
           " GTK 3 or 4); PSS is their median when there are any, as shared pages lower PSS.")
+
+    # Paired: each start against the floor's start in the same round, a few seconds apart, so that a
+    # slow spell of the machine falls on both; the spread of these ratios is the run's honest margin.
+    def cpu_at(sample, phase):
+        return next((cpu for p, _, cpu in sample.phases if p == phase), None)
+
+    print()
+    print("Paired ratios, each start over the floor's in the same round: median [IQR] (min-max)")
+    for name, _ in programs[1:]:
+        pairs = [(s, by_round[floor_name][r]) for r, s in by_round[name].items() if r in by_round[floor_name]]
+        if not pairs:
+            continue
+        columns = []
+        for label, ratios in (
+                ("map", [s.map / f.map for s, f in pairs]),
+                ("first frame", [s.paint / f.paint for s, f in pairs if s.paint and f.paint]),
+                ("main thread's processor time to first-frame-done",
+                 [cpu_at(s, "first-frame-done") / cpu_at(f, "first-frame-done") for s, f in pairs
+                  if cpu_at(s, "first-frame-done") and cpu_at(f, "first-frame-done")])):
+            if ratios:
+                q1, q3 = quartiles(ratios)
+                columns.append(f"{label} {statistics.median(ratios):.2f} [{q1:.2f}-{q3:.2f}]"
+                               f" ({min(ratios):.2f}-{max(ratios):.2f})")
+        print(f"  {name:<16} {len(pairs):>3} pairs: " + "; ".join(columns))
 
     # The phases of the programs that mark them, on the same clock: the median of each phase's time
     # after the start, beside the map and the first frame with content.

@@ -81,5 +81,8 @@ pids+=("$(echo "$bus" | sed -n 2p)")
 
 echo "$(nproc) cores; load average at start: $(cut -d' ' -f1-3 /proc/loadavg); build type: ${build_type:-?}"
 echo "Measuring ${rounds} rounds of: ${programs[*]%%=*}"
-/usr/bin/python3 bench/startup_compare.py --rounds "$rounds" --raw "$build/startup_compare_raw.tsv" "${programs[@]}"
+rm -rf "$build/startup_smaps"
+/usr/bin/python3 bench/startup_compare.py --rounds "$rounds" --raw "$build/startup_compare_raw.tsv" \
+    --smaps "$build/startup_smaps" "${programs[@]}"
 echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg); every sample: $build/startup_compare_raw.tsv"
+echo "Where the memory goes, mapping by mapping: /usr/bin/python3 bench/smaps_breakdown.py $build/startup_smaps"
