@@ -122,7 +122,9 @@ run_step() {
         ;;
     debian13 | testing) scripts/debian-root.sh "$1" "${ctest_args[@]}" ;;
     mutter)
-        scripts/setup.sh --no-build mutter
+        # mutter's session compiles its settings schemas with glib-compile-schemas, which newer mutter
+        # packages (Debian testing's 50) no longer bring with them.
+        scripts/setup.sh --no-build mutter libglib2.0-bin
         cmake --preset release >/dev/null
         cmake --build --preset release --target all
         ctest --preset manual -LE loop "${ctest_args[@]}" # the box loop (label loop) runs for hours: by hand only

@@ -49,7 +49,8 @@ void recordEvent(QAccessibleEvent* event)
     recorded.append({event->type(), event->object(), announced});
 }
 
-// The announcements recorded, in order.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The announcements recorded, in order (Qt before 6.8 has no announcement event).
 QStringList announcements()
 {
     QStringList texts;
@@ -58,6 +59,7 @@ QStringList announcements()
             texts << event.announced;
     return texts;
 }
+#endif
 
 QString eventName(QAccessible::Event type)
 {
