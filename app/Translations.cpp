@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -13,8 +14,7 @@ namespace lorven {
 
 namespace {
 
-// The program's translations, built into it: lorven_<language>.qm.
-const QString translationsFolder = QStringLiteral(":/i18n");
+// The program's translations: lorven_<language>.qm in the folder of its catalogues.
 const QString translationPrefix = QStringLiteral("lorven_");
 
 // The language and territory of a name such as "ru", "uk-UA", "en-Latn-US", "de_DE.UTF-8" or "pt_BR";
@@ -53,7 +53,17 @@ void removeTranslator(QPointer<QTranslator>& translator)
     }
 }
 
+QString programTranslationsDirectory() { return translationsDirectory(QCoreApplication::applicationDirPath()); }
+
 } // namespace
+
+QString translationsDirectory(const QString& programDirectory)
+{
+    const QDir program(programDirectory);
+    const QString installed = QDir::cleanPath(program.filePath(QStringLiteral(LORVEN_TRANSLATIONS_DIR)));
+    const QString buildTree = program.filePath(QStringLiteral("translations"));
+    return QFileInfo(installed).isDir() || !QFileInfo(buildTree).isDir() ? installed : buildTree;
+}
 
 QStringList translatedLanguages()
 {
@@ -61,7 +71,7 @@ QStringList translatedLanguages()
     // regular expression at every start.
     QStringList languages;
     const QString suffix = QStringLiteral(".qm");
-    for (const QString& file : QDir(translationsFolder).entryList(QDir::Files, QDir::Name)) {
+    for (const QString& file : QDir(programTranslationsDirectory()).entryList(QDir::Files, QDir::Name)) {
         if (!file.startsWith(translationPrefix) || !file.endsWith(suffix))
             continue;
         const QString name = file.mid(translationPrefix.size(), file.size() - translationPrefix.size() - suffix.size());
@@ -116,11 +126,14 @@ QString installTranslations(const QStringList& uiLanguages)
     // The program's catalogue, installed last so that it is searched first: besides the program's texts
     // it carries those of Qt's that Qt's catalogue lacks (app/QtTexts.cpp); the Russian one has only those.
     programTranslator = new QTranslator(application);
+    // The file is mapped, not read: only the pages that the look-ups touch become resident.
     const QString file = translationPrefix + language;
-    if (programTranslator->load(file, translationsFolder))
+    const QString folder = programTranslationsDirectory();
+    if (programTranslator->load(file, folder))
         QCoreApplication::installTranslator(programTranslator);
     else
-        qWarning("The translation %s is missing from the program", qPrintable(file));
+        qWarning(
+            "The translation %s is missing from %s", qPrintable(file), qPrintable(QDir::toNativeSeparators(folder)));
     return language;
 }
 

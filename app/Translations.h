@@ -1,7 +1,8 @@
 #pragma once
 // The interface language: Russian, the language of the texts in the forms and the code, or one we have a
-// translation for (translations/lorven_*.ts, built into the program). Qt's own texts (context menus,
-// standard buttons) come from Qt's translations for the same language.
+// translation for (translations/lorven_*.ts, installed as lorven_<language>.qm files beside the program's
+// other data). Qt's own texts (context menus, standard buttons) come from Qt's translations for the same
+// language.
 //
 // A language is named as its catalogue is: "ru", "en", "de", "pt_BR" (a language code, and a territory
 // where the translation is for one country's variant).
@@ -11,7 +12,13 @@
 
 namespace lorven {
 
-// The languages the program has a translation for, besides Russian (read from its resources), by name.
+// The folder of the program's catalogues for a program in programDirectory: share/lorven/translations
+// beside its bin folder where it is installed, translations/ beside it in the build tree. Only the
+// catalogue of the interface language is read, and only the pages of it that a look-up touches.
+QString translationsDirectory(const QString& programDirectory);
+
+// The languages the program has a translation for, besides Russian (the catalogues in the folder of the
+// running program's catalogues), by name.
 QStringList translatedLanguages();
 
 // The interface language for the user's languages, most wanted first (QLocale::uiLanguages()): the first

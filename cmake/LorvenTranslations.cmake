@@ -8,8 +8,10 @@
 # the texts of the QT_TEXTS sources (texts of Qt's own that Qt's catalogue for that language lacks), is
 # checked and brought up to date against those alone, and is built in beside the others.
 #
-# builds each .ts file with lrelease into TARGET (qrc:/i18n/lorven_<language>.qm, stored uncompressed: the
-# translator reads the .qm in place, without a decompressor or a copy), and stops the build of TARGET when
+# builds each .ts file with lrelease into a file lorven_<language>.qm, installed in share/lorven/translations
+# and, in the build tree, in translations/ beside the program (the translator maps the one file of the
+# interface language and reads it in place; catalogues built into the program were all resident at every
+# start), and stops the build of TARGET when
 # a .ts file leaves a text of the sources untranslated or unfinished (CheckTranslations.cmake). The
 # sources are the .h, .cpp and .ui files of the SOURCE_TARGETS. `cmake --build build --target
 # update_translations` brings the .ts files up to date with them (lupdate).
@@ -40,10 +42,17 @@ function(lorven_add_translations target)
     endforeach()
 
     qt_add_lupdate(${target} TS_FILES ${arg_TS_FILES} SOURCES ${sources} OPTIONS -locations none -no-obsolete)
+    set_source_files_properties(${arg_TS_FILES} ${arg_SOURCE_LANGUAGE_TS_FILE}
+        PROPERTIES OUTPUT_LOCATION ${PROJECT_BINARY_DIR}/translations)
     qt_add_lrelease(${target} TS_FILES ${arg_TS_FILES} ${arg_SOURCE_LANGUAGE_TS_FILE}
         QM_FILES_OUTPUT_VARIABLE qm_files)
-    qt_add_resources(${target} "translations" PREFIX "/i18n" BASE ${CMAKE_CURRENT_BINARY_DIR}
-        FILES ${qm_files} OPTIONS --no-compress)
+    install(FILES ${qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/lorven/translations)
+    set_property(GLOBAL PROPERTY LORVEN_QM_FILES ${qm_files})
+    set_property(GLOBAL PROPERTY LORVEN_QM_TARGET ${target}_lrelease)
+    # Where the program finds them, relative to its own folder, when installed.
+    file(RELATIVE_PATH translations_dir ${CMAKE_INSTALL_FULL_BINDIR}
+        ${CMAKE_INSTALL_FULL_DATADIR}/lorven/translations)
+    target_compile_definitions(${target} PRIVATE LORVEN_TRANSLATIONS_DIR="${translations_dir}")
 
     # lupdate's list file: the sources, and where their includes are found (for the classes' names).
     set(sources_list ${PROJECT_BINARY_DIR}/translations/sources.lst)
@@ -99,4 +108,24 @@ function(lorven_add_translations target)
     endforeach()
     add_custom_target(${target}_translation_check DEPENDS ${checks})
     add_dependencies(${target} ${target}_translation_check)
+endfunction()
+
+# The catalogues copied into FOLDER/translations, for the build tree's programs in FOLDER that show the
+# interface (the tests, the benchmarks, the screenshot renderer), before TARGET is built. Call it after
+# lorven_add_translations().
+function(lorven_copy_translations target folder)
+    get_property(qm_files GLOBAL PROPERTY LORVEN_QM_FILES)
+    get_property(qm_target GLOBAL PROPERTY LORVEN_QM_TARGET)
+    set(copies "")
+    foreach(qm ${qm_files})
+        get_filename_component(name ${qm} NAME)
+        add_custom_command(OUTPUT ${folder}/translations/${name}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/translations
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qm} ${folder}/translations/${name}
+            DEPENDS ${qm} VERBATIM)
+        list(APPEND copies ${folder}/translations/${name})
+    endforeach()
+    add_custom_target(${target}_translations DEPENDS ${copies})
+    add_dependencies(${target}_translations ${qm_target})
+    add_dependencies(${target} ${target}_translations)
 endfunction()

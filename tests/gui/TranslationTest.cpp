@@ -21,6 +21,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -30,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -119,7 +121,8 @@ struct Catalogues {
     QTranslator qt;
     bool load(const QString& language)
     {
-        return program.load(QStringLiteral("lorven_") + language, QStringLiteral(":/i18n"))
+        return program.load(
+                   QStringLiteral("lorven_") + language, translationsDirectory(QCoreApplication::applicationDirPath()))
             && (language == u"en"
                 || qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
@@ -370,6 +373,24 @@ private slots:
         project.reset();
         installTranslations({QStringLiteral("C")});
         qputenv("LC_ALL", savedLocale);
+    }
+
+    // Installed, the catalogues are in share/lorven/translations beside the bin folder, and that folder
+    // wins; in the build tree, translations/ beside the program.
+    void the_catalogues_are_the_installed_ones_else_the_ones_beside_the_program()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir top(root.path());
+        QVERIFY(top.mkpath("bin/translations"));
+        QCOMPARE(QDir::cleanPath(translationsDirectory(top.filePath("bin"))), top.filePath("bin/translations"));
+        QVERIFY(top.mkpath("share/lorven/translations"));
+        QCOMPARE(
+            QDir::cleanPath(translationsDirectory(top.filePath("bin"))), top.filePath("share/lorven/translations"));
+        // Neither: the installed place, where every catalogue is then missing.
+        QTemporaryDir empty;
+        QCOMPARE(QDir::cleanPath(translationsDirectory(QDir(empty.path()).filePath("bin"))),
+            QDir(empty.path()).filePath("share/lorven/translations"));
     }
 
     void the_program_has_its_translations()
