@@ -24,6 +24,8 @@
 #include <array>
 #include <string>
 
+#include <malloc.h>
+
 namespace lorven {
 
 namespace {
@@ -198,6 +200,11 @@ void Project1::afterFirstFrame()
     startupMark("icon");
     cues_.open();
     startupMark("cues");
+    // Start-up is over: what it freed (the icon's decoded images, the first layout's and paint's
+    // temporaries) lies in holes of the heap that malloc keeps resident until it reuses them. They go
+    // back to the system once, here: some 50 to 70 KB.
+    malloc_trim(0);
+    startupMark("heap-trimmed");
 }
 
 bool Project1::eventFilter(QObject* watched, QEvent* event)
