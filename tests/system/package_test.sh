@@ -118,6 +118,13 @@ answer=$("${no_display[@]}" lorven --version)
 [ "$answer" = "lorven $version" ] || { echo "FAIL: lorven --version said '$answer'"; exit 1; }
 help=$("${no_display[@]}" lorven --help)
 grep -q -- '--version' <<<"$help" || { echo "FAIL: lorven --help lists no --version"; exit 1; }
+# Each language's catalogue is a file of the package, and the installed program finds it.
+for catalogue in ru $(sed -n 's/^ *\([a-zA-Z_]*\):.*/\1/p' "$source_dir/translations/languages.cmake"); do
+    [ -f "/usr/share/lorven/translations/lorven_$catalogue.qm" ] \
+        || { echo "FAIL: the catalogue lorven_$catalogue.qm is not installed"; exit 1; }
+done
+help=$("${no_display[@]}" LANGUAGE=de LC_ALL=en_US.UTF-8 lorven --help 2>&1)
+grep -q 'Lorven, ein Taschenrechner' <<<"$help" || { echo "FAIL: LANGUAGE=de lorven --help said:"; echo "$help"; exit 1; }
 
 # man finds both pages and formats them.
 [ "$(man -w lorven)" = /usr/share/man/man1/lorven.1.gz ] || { echo "FAIL: man -w lorven: $(man -w lorven)"; exit 1; }
@@ -143,8 +150,10 @@ loaded=0
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     if grep -q 'lorven/liblorven_cues' "/proc/$pid/maps" && grep -q libcanberra "/proc/$pid/maps" \
-        && grep -q 'translations/qtbase_ru.qm' "/proc/$pid/maps"; then
+        && grep -q 'translations/qtbase_ru.qm' "/proc/$pid/maps" \
+        && grep -q '/usr/share/lorven/translations/lorven_ru.qm' "/proc/$pid/maps"; then
         loaded=1
+        cp "/proc/$pid/maps" "$work/maps"
         break
     fi
     sleep 0.1
@@ -159,10 +168,16 @@ wait "$pid" 2>/dev/null || true
 pid=
 if ((!loaded)) || grep -q 'sound cues are off' "$work/run.log"; then
     cat "$work/run.log"
-    echo "FAIL: the installed program did not load its cue library, libcanberra and Qt's Russian texts"
+    echo "FAIL: the installed program did not load its cue library, libcanberra, its Russian catalogue and Qt's"
     exit 1
 fi
-echo "the installed program started with its cue library, libcanberra and Qt's Russian texts"
+# Of the program's catalogues, only the interface language's is mapped.
+if grep -v 'lorven_ru\.qm' "$work/maps" | grep -q 'lorven_.*\.qm'; then
+    grep 'lorven_.*\.qm' "$work/maps"
+    echo "FAIL: the installed program mapped another language's catalogue"
+    exit 1
+fi
+echo "the installed program started with its cue library, libcanberra, its Russian catalogue and Qt's"
 
 dpkg --purge lorven >/dev/null
 installed=0
