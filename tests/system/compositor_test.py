@@ -654,6 +654,37 @@ class Cases:
         self.s.wait_for("the guide to close", lambda: self.a.window_named(GUIDE_TITLE) is None)
         self.focus_on_display()
 
+    def a_window_opened_right_after_the_box_stays_active(self):
+        """Enter closes the box and F1 follows as soon as the box has gone: the guide becomes active and
+        stays so. The box's owner is asked back only while the box closes, not
+        once the user has moved on to another window."""
+        for attempt in range(1, self.repeat + 1):
+            try:
+                self.open_box()
+                self.s.input.key("Return")
+                self.s.wait_for("the box to close", lambda: self.a.box() is None)
+                # F1 once the window system has given the keyboard back: a key it sends to the box's
+                # surface on its way out is dropped, which is not what this case is about.
+                self.places.keyboard_left_the_box()
+                self.s.wait_for("the keyboard back on the main window",
+                                lambda: self.places.keyboard_on(MAIN_TITLE_PREFIX))
+                self.s.input.key("F1")
+                guide = self.s.wait_for("the guide", lambda: self.a.window_named(GUIDE_TITLE))
+                self.s.wait_for("the guide to be active", lambda: self.a.is_active(guide))
+                # Longer than any of the box's own waits for the window system (a quarter of a second).
+                time.sleep(0.5)
+                self.a.pump()
+                guide = self.a.window_named(GUIDE_TITLE)
+                if guide is None or not self.a.is_active(guide):
+                    raise Failure(f"the guide did not stay active: {self.where()}")
+                self.s.input.key("Escape")
+                self.s.wait_for("the guide to close", lambda: self.a.window_named(GUIDE_TITLE) is None)
+                self.focus_on_display()
+            except Failure as failure:
+                raise Failure(f"attempt {attempt} of {self.repeat}: {failure}")
+        print(f"  {self.repeat} of {self.repeat} attempts: the guide opened right after the box stayed active",
+              flush=True)
+
     def f3_opens_the_quadratic_window_and_a_shortcut_works_there(self):
         self.clear()
         self.s.input.type("16")
@@ -686,6 +717,7 @@ class Cases:
         "placement_and_focus_are_counted",
         "key_right_after_the_box_is_counted",
         "f1_opens_the_guide_and_escape_closes_it",
+        "a_window_opened_right_after_the_box_stays_active",
         "f3_opens_the_quadratic_window_and_a_shortcut_works_there",
         "closing_the_main_window_ends_the_program_with_status_0",
     ]
