@@ -20,19 +20,33 @@ namespace lorven {
 // again in the main thread when the window is hidden (QWaylandWindow::reset), with no lock between the
 // two: a hide while the answer is being handled destroys it twice.
 // Seen: Qt 6.4.2 (Debian 12; Ubuntu 24.04 has the same) on sway 1.7 headless with both cores busy: 2
-// aborts in some 70 runs of compositor_test_wayland's box cases.
+// aborts in some 70 runs of compositor_test_wayland's box cases; with a hiding that waited for the
+// update request alone but hid a window not exposed at once and any window after 200 ms, 1 abort in 203
+// runs of the box loop (Esc at once after a click on the main window).
 // Upstream: fixed in qtwayland eaa7c263 ("Fix frame sync related to unprotected multithread access",
 // KDE bug 450003), in Qt 6.4.3 and 6.5; Debian 12 and Ubuntu 24.04 ship 6.4.2. Qt 6.8 and 6.11 have the
 // fix and need none of this: it is compiled for Qt before 6.5 only.
 // Test: compositor_box_loop (tests/system, label manual): the box cases on sway over and over with both
 // cores busy, which counts the aborts (docs/measurements.md).
 //
-// How: the plugin delivers a window's update request only once the compositor has answered the frame
-// the window is waiting for (QWaylandWindow::requestUpdate, doHandleFrameCallback), and the answer's
-// callback is gone by then. So a hide asks for an update and hides the window when the update request
-// comes, swallowed (a repaint there would ask for a new callback). Should the compositor not answer
-// (the plugin gives up on an answer after 100 ms and counts the window as not exposed, and then delivers
-// no update), the window hides after 200 ms all the same.
+// How: the hiding waits until no frame callback can be in flight, which the plugin shows in two ways.
+// - It delivers a window's update request only once no callback is pending: at once when none is, else
+//   once the compositor's answer has been handled (QWaylandWindow::requestUpdate, doHandleFrameCallback),
+//   the callback destroyed by then. So a hide asks for an update and hides the window when the update
+//   request comes, swallowed (a repaint there would ask for a new callback).
+// - An answer later than the plugin's 100 ms frame-callback timeout comes to a window that the plugin
+//   has meanwhile counted as not exposed (the callback still pending); handling it, the plugin exposes
+//   the window again and delivers no update request. So a window seen not exposed while the hiding waits
+//   (or already when it begins) hides when it is exposed again, that expose event swallowed; the plugin
+//   clears its timeout nowhere else while the window is shown.
+// From the hiding on, the window does not paint (its updates are disabled): a paint between the
+// handling of an answer and the delivery of the update would commit a new frame, and so ask for a new
+// callback, just before the window hides; nor can the expose event above start a frame.
+// A compositor that never answers (a window on no output, or on a workspace not shown: sway answers only
+// frames it shows) leaves the window waiting; after a second it hides all the same. Nothing is in flight
+// then unless the answer comes just at that moment; a compositor that answers at all answers far sooner
+// (docs/measurements.md: the frame answers of sway on the loaded machine), and a shorter wait would only
+// bring the race back for late answers, as the former 200 ms did.
 
 namespace {
 
@@ -41,12 +55,15 @@ namespace {
 // and on any other platform, a window hides at once.
 bool hideRacesTheFrameAnswer(WindowSystem system) { return system == WindowSystem::Wayland; }
 
+// How long a hiding waits for a compositor that does not answer the window's last frame.
+constexpr int kNoAnswerWaitMs = 1000;
+
 } // namespace
 
 HideAfterFrame::HideAfterFrame(QWidget& window, std::function<void()> hide) : window_(window), hide_(std::move(hide))
 {
     fallback_.setSingleShot(true);
-    fallback_.setInterval(200);
+    fallback_.setInterval(kNoAnswerWaitMs);
     connect(&fallback_, &QTimer::timeout, this, [this] { hideNow(); });
 }
 
@@ -55,9 +72,12 @@ bool HideAfterFrame::hideLater()
     if (watched_)
         return true;
     QWindow* window = window_.windowHandle();
-    if (!hideRacesTheFrameAnswer(windowSystem()) || window == nullptr || !window_.isVisible() || !window->isExposed())
+    if (!hideRacesTheFrameAnswer(windowSystem()) || window == nullptr || !window_.isVisible())
         return false;
     watched_ = window;
+    sawUnexposed_ = !window->isExposed();
+    updatesWereEnabled_ = window_.updatesEnabled();
+    window_.setUpdatesEnabled(false);
     window->installEventFilter(this);
     window->requestUpdate();
     fallback_.start();
@@ -66,27 +86,47 @@ bool HideAfterFrame::hideLater()
 
 void HideAfterFrame::cancel()
 {
+    if (stopWatching() && updatesWereEnabled_)
+        window_.setUpdatesEnabled(true);
+}
+
+bool HideAfterFrame::stopWatching()
+{
     fallback_.stop();
-    if (watched_)
-        watched_->removeEventFilter(this);
+    if (!watched_)
+        return false;
+    watched_->removeEventFilter(this);
     watched_ = nullptr;
+    return true;
 }
 
 bool HideAfterFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == watched_ && event->type() == QEvent::UpdateRequest) {
-        hideNow();
-        return true;
+    if (watched == watched_) {
+        if (event->type() == QEvent::UpdateRequest) {
+            hideNow();
+            return true;
+        }
+        if (event->type() == QEvent::Expose) {
+            if (!watched_->isExposed()) {
+                sawUnexposed_ = true;
+            } else if (sawUnexposed_) {
+                hideNow();
+                return true;
+            }
+        }
     }
     return QObject::eventFilter(watched, event);
 }
 
 void HideAfterFrame::hideNow()
 {
-    if (!watched_)
+    if (!stopWatching())
         return;
-    cancel();
+    // Hidden first: painting again before would start a frame just before the window goes.
     hide_();
+    if (updatesWereEnabled_)
+        window_.setUpdatesEnabled(true);
 }
 #endif
 

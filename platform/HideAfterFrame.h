@@ -25,9 +25,11 @@ public:
     // that answered true.
     HideAfterFrame(QWidget& window, std::function<void()> hide);
 
-    // On Wayland, for a window on screen: asks for the window's next update, which the plugin delivers
-    // once the compositor has answered the window's last frame, hides the window there and answers true
-    // (also while such a hiding is under way). Elsewhere answers false: the caller hides at once.
+    // On Wayland, for a window on screen: stops the window's painting (no new frame, so no new answer
+    // to wait for), asks for the window's next update, which the plugin delivers once the compositor has
+    // answered the window's last frame, hides the window there and answers true (also while such a
+    // hiding is under way). An answer that comes too late for the plugin brings an expose event instead
+    // of the update: the window hides there. Elsewhere answers false: the caller hides at once.
     bool hideLater();
 
     // Showing the window again drops a hiding under way.
@@ -38,10 +40,16 @@ protected:
 
 private:
     void hideNow();
+    // Ends the waiting; answers whether a hiding was under way.
+    bool stopWatching();
 
     QWidget& window_;
     std::function<void()> hide_;
     QPointer<QWindow> watched_;
+    // Whether the window was seen not exposed while the hiding waits: its last frame's answer is late.
+    bool sawUnexposed_ = false;
+    // Whether the window painted itself before the hiding stopped that.
+    bool updatesWereEnabled_ = true;
     QTimer fallback_;
 };
 #endif
