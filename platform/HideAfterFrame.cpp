@@ -20,16 +20,21 @@ namespace lorven {
 // again in the main thread when the window is hidden (QWaylandWindow::reset), with no lock between the
 // two: a hide while the answer is being handled destroys it twice.
 // Seen: Qt 6.4.2 (Debian 12; Ubuntu 24.04 has the same) on sway 1.7 headless with both cores busy: 2
-// aborts in some 70 runs of compositor_test_wayland's box cases; with a hiding that waited for the
-// update request alone but hid a window not exposed at once and any window after 200 ms, 1 abort in 203
-// runs of the box loop (Esc at once after a click on the main window).
+// aborts in some 70 runs of compositor_test_wayland's box cases, and 1 in 203 runs of the box loop
+// with a hiding that waited in setVisible() alone: the box's OK, Enter and Esc close it past that
+// (QDialog::done closes the native window), and the protocol log (WAYLAND_DEBUG) showed the box's
+// surface destroyed within a millisecond or so of a frame whose answer was pending, in 57 of 111
+// closings (two runs, 35 tries each case).
 // Upstream: fixed in qtwayland eaa7c263 ("Fix frame sync related to unprotected multithread access",
 // KDE bug 450003), in Qt 6.4.3 and 6.5; Debian 12 and Ubuntu 24.04 ship 6.4.2. Qt 6.8 and 6.11 have the
 // fix and need none of this: it is compiled for Qt before 6.5 only.
 // Test: compositor_box_loop (tests/system, label manual): the box cases on sway over and over with both
 // cores busy, which counts the aborts (docs/measurements.md).
 //
-// How: the hiding waits until no frame callback can be in flight, which the plugin shows in two ways.
+// How: a close of the window becomes its owner's hiding: Qt destroys a closed window's native window
+// (QWindow::event) whatever the widget's setVisible() does, and Qt 6.4's dialogs close themselves on
+// OK, Enter and Esc (QDialogPrivate::close); the close event is swallowed and the owner hides the
+// window. The hiding waits until no frame callback can be in flight, which the plugin shows in two ways.
 // - It delivers a window's update request only once no callback is pending: at once when none is, else
 //   once the compositor's answer has been handled (QWaylandWindow::requestUpdate, doHandleFrameCallback),
 //   the callback destroyed by then. So a hide asks for an update and hides the window when the update
@@ -60,25 +65,27 @@ constexpr int kNoAnswerWaitMs = 1000;
 
 } // namespace
 
-HideAfterFrame::HideAfterFrame(QWidget& window, std::function<void()> hide) : window_(window), hide_(std::move(hide))
+HideAfterFrame::HideAfterFrame(QWidget& window, std::function<void()> hide, std::function<bool()> closingHides)
+    : window_(window), hide_(std::move(hide)), closingHides_(std::move(closingHides))
 {
     fallback_.setSingleShot(true);
     fallback_.setInterval(kNoAnswerWaitMs);
     connect(&fallback_, &QTimer::timeout, this, [this] { hideNow(); });
+    // The native window exists once the window is shown: its events are heard from then on.
+    window_.installEventFilter(this);
 }
 
 bool HideAfterFrame::hideLater()
 {
-    if (watched_)
+    if (waiting_)
         return true;
     QWindow* window = window_.windowHandle();
-    if (!hideRacesTheFrameAnswer(windowSystem()) || window == nullptr || !window_.isVisible())
+    if (!hideRacesTheFrameAnswer(windowSystem()) || window == nullptr || window != handle_ || !window_.isVisible())
         return false;
-    watched_ = window;
+    waiting_ = true;
     sawUnexposed_ = !window->isExposed();
     updatesWereEnabled_ = window_.updatesEnabled();
     window_.setUpdatesEnabled(false);
-    window->installEventFilter(this);
     window->requestUpdate();
     fallback_.start();
     return true;
@@ -86,42 +93,64 @@ bool HideAfterFrame::hideLater()
 
 void HideAfterFrame::cancel()
 {
-    if (stopWatching() && updatesWereEnabled_)
+    if (stopWaiting() && updatesWereEnabled_)
         window_.setUpdatesEnabled(true);
 }
 
-bool HideAfterFrame::stopWatching()
+bool HideAfterFrame::stopWaiting()
 {
     fallback_.stop();
-    if (!watched_)
-        return false;
-    watched_->removeEventFilter(this);
-    watched_ = nullptr;
-    return true;
+    return std::exchange(waiting_, false);
 }
 
 bool HideAfterFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == watched_) {
-        if (event->type() == QEvent::UpdateRequest) {
+    if (watched == &window_) {
+        if (event->type() == QEvent::Show && window_.windowHandle() != handle_) {
+            if (handle_)
+                handle_->removeEventFilter(this);
+            handle_ = window_.windowHandle();
+            if (handle_)
+                handle_->installEventFilter(this);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched != handle_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Close:
+        // Qt destroys a window's native window as soon as its close event is accepted (QWindow::event),
+        // which hides it there and then: the dialog's own closing (OK, Enter, Esc) goes this way, past
+        // the widget's setVisible(). The close becomes the owner's hiding, which waits.
+        if (hideRacesTheFrameAnswer(windowSystem()) && window_.isVisible() && closingHides_()) {
+            window_.hide();
+            return true;
+        }
+        break;
+    case QEvent::UpdateRequest:
+        if (waiting_) {
             hideNow();
             return true;
         }
-        if (event->type() == QEvent::Expose) {
-            if (!watched_->isExposed()) {
+        break;
+    case QEvent::Expose:
+        if (waiting_) {
+            if (!handle_->isExposed()) {
                 sawUnexposed_ = true;
             } else if (sawUnexposed_) {
                 hideNow();
                 return true;
             }
         }
+        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }
 
 void HideAfterFrame::hideNow()
 {
-    if (!stopWatching())
+    if (!stopWaiting())
         return;
     // Hidden first: painting again before would start a frame just before the window goes.
     hide_();
