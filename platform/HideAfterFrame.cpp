@@ -46,7 +46,15 @@ namespace lorven {
 //   clears its timeout nowhere else while the window is shown.
 // From the hiding on, the window does not paint (its updates are disabled): a paint between the
 // handling of an answer and the delivery of the update would commit a new frame, and so ask for a new
-// callback, just before the window hides; nor can the expose event above start a frame.
+// callback, just before the window hides; nor can the expose event above start a frame. A frame drawn
+// just before the hiding began can still be in that gap: the plugin hands the answer's handling to the
+// main thread in a queued call, which then delivers the pending update whether or not a frame was
+// committed meanwhile (seen in the protocol log: the box's surface destroyed 3.5 ms after such a frame).
+// So the first update request only asks for another, and the window hides on the second: no frame is
+// committed after the first, so the plugin delivers the second only once the last frame's answer has
+// been handled. The expose event of a late answer cannot be such a stale one: a frame is not committed
+// while the window counts as not exposed, and the answer's queued call runs before the plugin can
+// count a later frame's answer as late.
 // A compositor that never answers (a window on no output, or on a workspace not shown: sway answers only
 // frames it shows) leaves the window waiting; after a second it hides all the same. Nothing is in flight
 // then unless the answer comes just at that moment; a compositor that answers at all answers far sooner
@@ -83,6 +91,7 @@ bool HideAfterFrame::hideLater()
     if (!hideRacesTheFrameAnswer(windowSystem()) || window == nullptr || window != handle_ || !window_.isVisible())
         return false;
     waiting_ = true;
+    heardUpdate_ = false;
     sawUnexposed_ = !window->isExposed();
     updatesWereEnabled_ = window_.updatesEnabled();
     window_.setUpdatesEnabled(false);
@@ -129,7 +138,11 @@ bool HideAfterFrame::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::UpdateRequest:
         if (waiting_) {
-            hideNow();
+            // The first may be stale (see above): the second is the one the answer brings.
+            if (std::exchange(heardUpdate_, true))
+                hideNow();
+            else
+                handle_->requestUpdate();
             return true;
         }
         break;

@@ -28,10 +28,10 @@ public:
     HideAfterFrame(QWidget& window, std::function<void()> hide, std::function<bool()> closingHides);
 
     // On Wayland, for a window on screen: stops the window's painting (no new frame, so no new answer
-    // to wait for), asks for the window's next update, which the plugin delivers once the compositor has
-    // answered the window's last frame, hides the window there and answers true (also while such a
-    // hiding is under way). An answer that comes too late for the plugin brings an expose event instead
-    // of the update: the window hides there. Elsewhere answers false: the caller hides at once.
+    // to wait for), asks for the window's next two updates, the second of which the plugin delivers
+    // once the compositor has answered the window's last frame, hides the window there and answers true
+    // (also while such a hiding is under way). An answer that comes too late for the plugin brings an expose event
+    // instead of the update: the window hides there. Elsewhere answers false: the caller hides at once.
     bool hideLater();
 
     // Showing the window again drops a hiding under way.
@@ -51,6 +51,8 @@ private:
     // The window's native window, whose closes, updates and exposes this hears.
     QPointer<QWindow> handle_;
     bool waiting_ = false;
+    // Whether the hiding has heard one update request (it hides on the second).
+    bool heardUpdate_ = false;
     // Whether the window was seen not exposed while the hiding waits: its last frame's answer is late.
     bool sawUnexposed_ = false;
     // Whether the window painted itself before the hiding stopped that.
