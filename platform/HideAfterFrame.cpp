@@ -54,7 +54,8 @@ namespace lorven {
 // committed after the first, so the plugin delivers the second only once the last frame's answer has
 // been handled. The expose event of a late answer cannot be such a stale one: a frame is not committed
 // while the window counts as not exposed, and the answer's queued call runs before the plugin can
-// count a later frame's answer as late.
+// count a later frame's answer as late; it comes through the window system's queue, a turn of the
+// event loop after the answer was handed over.
 // A compositor that never answers (a window on no output, or on a workspace not shown: sway answers only
 // frames it shows) leaves the window waiting; after a second it hides all the same. Nothing is in flight
 // then unless the answer comes just at that moment; a compositor that answers at all answers far sooner
@@ -139,10 +140,13 @@ bool HideAfterFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::UpdateRequest:
         if (waiting_) {
             // The first may be stale (see above): the second is the one the answer brings.
+            // Asking for an update also waits for the plugin's event thread to let go of the window's
+            // frame lock, which it still holds for a moment after it hands the answer over: the box is
+            // deleted as soon as it is hidden, and a lock deleted while held printed "QMutex: destroying
+            // locked mutex" (the box loop, on a build that hid on the first update request: in 7 runs of 12).
+            handle_->requestUpdate();
             if (std::exchange(heardUpdate_, true))
                 hideNow();
-            else
-                handle_->requestUpdate();
             return true;
         }
         break;
