@@ -59,8 +59,9 @@ namespace lorven {
 // A compositor that never answers (a window on no output, or on a workspace not shown: sway answers only
 // frames it shows) leaves the window waiting; after a second it hides all the same. Nothing is in flight
 // then unless the answer comes just at that moment; a compositor that answers at all answers far sooner
-// (docs/measurements.md: the frame answers of sway on the loaded machine), and a shorter wait would only
-// bring the race back for late answers, as the former 200 ms did.
+// (docs/measurements.md: sway on the loaded machine answered some 5 000 frames within 200 ms, 16 of them
+// after the plugin's 100 ms), and a shorter wait would only bring the race back for late answers, as
+// the former 200 ms did.
 
 namespace {
 
