@@ -202,7 +202,8 @@ private:
     bool awaitingAnswer_ = false;
     bool hideWhenAnswered_ = false;
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    HideAfterFrame hideAfterFrame_{*this, [this] { QMessageBox::setVisible(false); }};
+    // Every closing of the box hides it (above), also when its native window is closed.
+    HideAfterFrame hideAfterFrame_{*this, [this] { QMessageBox::setVisible(false); }, [] { return true; }};
 #endif
 };
 

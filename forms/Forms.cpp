@@ -224,8 +224,11 @@ void TForm::setVisible(bool visible)
 void TForm::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    // The program ends, also while other forms are shown. Not quit(): that first closes every other
+    // window and gives up while one is still shown, and on Qt 6.4's Wayland plugin a closed form stays
+    // shown until its last frame is answered (HideAfterFrame.cpp).
     if (mainForm_)
-        QApplication::quit(); // also while other forms are shown
+        QApplication::exit(0);
 }
 
 } // namespace lorven

@@ -111,7 +111,8 @@ private:
     // From the form's making to its bindings: the fonts its description sets get their stand-ins.
     std::unique_ptr<FontStandInWriter> fontStandIns_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    HideAfterFrame hideAfterFrame_{*this, [this] { QMainWindow::setVisible(false); }};
+    // A form other than the main one only hides when it is closed.
+    HideAfterFrame hideAfterFrame_{*this, [this] { QMainWindow::setVisible(false); }, [this] { return !mainForm_; }};
 #endif
 };
 
