@@ -53,7 +53,7 @@ class Failure(Exception):
 
 
 def stage_for_nobody(work, script, args):
-    """Copies the script, this module, the program with its cue library and cue files, and the input tool
+    """Copies the script, this module, the program with its cue library, cue files and catalogues, and the input tool
     into the work folder, where nobody can read them (a checkout under root's home is out of its reach);
     returns the staged script and args with their paths replaced."""
     stage = os.path.join(work, "stage")
@@ -68,13 +68,14 @@ def stage_for_nobody(work, script, args):
         shutil.copy2(source, target)
         args[index] = target
         if option == "--program":
-            # The program finds its cue library and its cue files beside itself.
+            # The program finds its cue library, its cue files and its catalogues beside itself.
             folder = os.path.dirname(source)
             for name in os.listdir(folder):
                 if name.startswith("liblorven_cues."):
                     shutil.copy2(os.path.join(folder, name), stage)
-            if os.path.isdir(os.path.join(folder, "cues")):
-                shutil.copytree(os.path.join(folder, "cues"), os.path.join(stage, "cues"))
+            for beside in ("cues", "translations"):
+                if os.path.isdir(os.path.join(folder, beside)):
+                    shutil.copytree(os.path.join(folder, beside), os.path.join(stage, beside))
     for source in (script, __file__):
         shutil.copy2(os.path.abspath(source), stage)
     for root, folders, files in os.walk(stage):
