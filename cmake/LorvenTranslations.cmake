@@ -48,7 +48,9 @@ function(lorven_add_translations target)
         QM_FILES_OUTPUT_VARIABLE qm_files)
     install(FILES ${qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/lorven/translations)
     set_property(GLOBAL PROPERTY LORVEN_QM_FILES ${qm_files})
-    set_property(GLOBAL PROPERTY LORVEN_QM_TARGET ${target}_lrelease)
+    # The catalogues are built before the target (qt_add_lrelease makes the target depend on its step,
+    # whose own name differs between Qt versions: <target>_lrelease on 6.4, <project>_lrelease on 6.8).
+    set_property(GLOBAL PROPERTY LORVEN_QM_TARGET ${target})
     # Where the program finds them, relative to its own folder, when installed.
     file(RELATIVE_PATH translations_dir ${CMAKE_INSTALL_FULL_BINDIR}
         ${CMAKE_INSTALL_FULL_DATADIR}/lorven/translations)
