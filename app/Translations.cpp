@@ -55,6 +55,8 @@ void removeTranslator(QPointer<QTranslator>& translator)
 
 QString programTranslationsDirectory() { return translationsDirectory(QCoreApplication::applicationDirPath()); }
 
+QStringList translatedLanguagesIn(const QString& folder);
+
 } // namespace
 
 QString translationsDirectory(const QString& programDirectory)
@@ -65,13 +67,17 @@ QString translationsDirectory(const QString& programDirectory)
     return QFileInfo(installed).isDir() || !QFileInfo(buildTree).isDir() ? installed : buildTree;
 }
 
-QStringList translatedLanguages()
+QStringList translatedLanguages() { return translatedLanguagesIn(programTranslationsDirectory()); }
+
+namespace {
+
+QStringList translatedLanguagesIn(const QString& folder)
 {
     // The names are matched here rather than by the folder's name filters, which would compile a
     // regular expression at every start.
     QStringList languages;
     const QString suffix = QStringLiteral(".qm");
-    for (const QString& file : QDir(programTranslationsDirectory()).entryList(QDir::Files, QDir::Name)) {
+    for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name)) {
         if (!file.startsWith(translationPrefix) || !file.endsWith(suffix))
             continue;
         const QString name = file.mid(translationPrefix.size(), file.size() - translationPrefix.size() - suffix.size());
@@ -81,6 +87,8 @@ QStringList translatedLanguages()
     }
     return languages;
 }
+
+} // namespace
 
 QString interfaceLanguage(const QStringList& uiLanguages, const QStringList& translated)
 {
@@ -113,7 +121,9 @@ QString installTranslations(const QStringList& uiLanguages)
     removeTranslator(programTranslator);
     removeTranslator(qtTranslator);
 
-    const QString language = interfaceLanguage(uiLanguages, translatedLanguages());
+    // The folder is looked up once: the languages on offer and the catalogue read come from it.
+    const QString folder = programTranslationsDirectory();
+    const QString language = interfaceLanguage(uiLanguages, translatedLanguagesIn(folder));
     QCoreApplication* application = QCoreApplication::instance();
     // Qt's own texts are English as written; for any other language they come from Qt's translations
     // (Debian: qt6-translations-l10n). Without them Qt's texts stay English.
@@ -128,7 +138,6 @@ QString installTranslations(const QStringList& uiLanguages)
     programTranslator = new QTranslator(application);
     // The file is mapped, not read: only the pages that the look-ups touch become resident.
     const QString file = translationPrefix + language;
-    const QString folder = programTranslationsDirectory();
     if (programTranslator->load(file, folder))
         QCoreApplication::installTranslator(programTranslator);
     else
